@@ -1,0 +1,9 @@
+#include "model/GameState.h"
+
+namespace quintrel {
+
+TGameState Game;
+
+void ResetGameState() { Game = TGameState{}; }
+
+}  // namespace quintrel
