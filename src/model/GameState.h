@@ -13,6 +13,7 @@
 #include "model/HandData.h"
 #include "model/OptionsRec.h"
 #include "model/Random.h"
+#include "model/SeqFile.h"
 #include "model/Types.h"
 
 namespace quintrel {
@@ -96,6 +97,10 @@ struct TGameState {
   THands* CurrentHand = nullptr;
   bool TableFull = false;
   std::string LeadCode;  // the board's lead-director letters, at most 4
+
+  // The open bidding-system file.
+  TSeqFile SeqFile;
+  std::int32_t SeqCount = 0;
 
   // The program's random generator and clock.
   TRandom Random;
