@@ -12,6 +12,7 @@
 #include "model/Clock.h"
 #include "model/HandData.h"
 #include "model/OptionsRec.h"
+#include "model/Paths.h"
 #include "model/Random.h"
 #include "model/SeqFile.h"
 #include "model/Types.h"
@@ -88,6 +89,7 @@ struct TGameState {
   std::string HandNumberText;
   std::string ExeDir;   // the program's folder, with its trailing separator
   bool DevMode = false;
+  TFolders Folders;    // program, data and user folders (Paths.h)
 
   // The settings record.
   TOptionsRec Options;
