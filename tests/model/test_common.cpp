@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/Common.h"
+#include "model/Cp1252.h"
 #include "model/GameState.h"
 
 namespace quintrel {
@@ -237,6 +238,28 @@ TEST_F(BeatsTrickWinnerTest, NoTrump) {
   for (TSuit suit = Diamonds; suit <= Spades; ++suit) {
     EXPECT_FALSE(BeatsTrickWinner(MakeCard(14, suit), suit));
   }
+}
+
+TEST(Cp1252, EveryByteSurvivesTheRoundTrip) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += char(b);
+  std::string utf8 = Cp1252ToUtf8(all);
+  EXPECT_EQ(Utf8ToCp1252(utf8), all);
+  for (int b = 0; b < 256; ++b) EXPECT_EQ(UnicodeToCp1252(Cp1252ToUnicode(b)), b) << b;
+}
+
+TEST(Cp1252, KnownCharacters) {
+  EXPECT_EQ(Cp1252ToUtf8(CallText(NoCall)), "\u2014\u2014\u2014 ");
+  EXPECT_EQ(Cp1252ToUtf8("\x80 \xE6\xF8\xE5 \xC4\xD6\xDC \x9C \xA0"),
+            "\u20AC \u00E6\u00F8\u00E5 \u00C4\u00D6\u00DC \u0153 \u00A0");
+  EXPECT_EQ(Utf8ToCp1252("S\u00F8ren \u20AC"), "S\xF8ren \x80");
+  // No byte for the character, and broken UTF-8 (a lone lead byte, a lone
+  // continuation byte, an overlong slash, an encoded surrogate).
+  EXPECT_EQ(Utf8ToCp1252("\u2660x\U0001F0A1"), "?x?");
+  EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");
+  EXPECT_EQ(Utf8ToCp1252("\x80" "b"), "?b");
+  EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "??");
+  EXPECT_EQ(Utf8ToCp1252("\xED\xA0\x80", '_'), "___");
 }
 
 }  // namespace
