@@ -73,15 +73,22 @@ bool FolderWritable(const std::string& folder) {
   return !folder.empty() && ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
-void SetUpFolders(const std::string& programDir) {
-  TFolders& folders = Game.Folders;
+TFolders ChooseFolders(const std::string& programDir, bool programDirWritable,
+                       const char* xdgDataHome, const char* home) {
+  TFolders folders;
   folders.ProgramDir = WithSlash(programDir);
   folders.DataDir = folders.ProgramDir;
   folders.UserDir = folders.ProgramDir;
-  if (!FolderWritable(folders.ProgramDir)) {
-    std::string own = UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  if (!programDirWritable) {
+    std::string own = UserDataFolder(xdgDataHome, home);
     if (!own.empty()) folders.UserDir = own;
   }
+  return folders;
+}
+
+void SetUpFolders(const std::string& programDir) {
+  Game.Folders = ChooseFolders(programDir, FolderWritable(WithSlash(programDir)),
+                               std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
 
 std::string FindFile(const std::string& folder, const std::string& name) {

@@ -46,9 +46,15 @@ std::string UserDataFolder(const char* xdgDataHome, const char* home);
 
 bool FolderWritable(const std::string& folder);
 
-// Points Game.Folders at programDir: program and data folder, and the
-// user folder as described above (from the environment). Nothing is
-// created here; the user folder is made when a file is first written.
+// The folders for a program in programDir: program and data folder
+// programDir, and the user folder programDir when it is writable, else
+// UserDataFolder(xdgDataHome, home) (programDir when that is unknown too).
+TFolders ChooseFolders(const std::string& programDir, bool programDirWritable,
+                       const char* xdgDataHome, const char* home);
+
+// Points Game.Folders at programDir, testing the folder and reading the
+// environment. Nothing is created here; the user folder is made when a
+// file is first written to it.
 void SetUpFolders(const std::string& programDir);
 
 // The full path of the regular file in folder whose name equals name

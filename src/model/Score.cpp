@@ -11,7 +11,7 @@ constexpr int DoubledOvertrick[2] = {100, 200};    // [not vulnerable, vulnerabl
 constexpr int SmallSlamBonus[2] = {500, 750};
 constexpr int GrandSlamBonus[2] = {1000, 1500};
 constexpr int GameBonus[2] = {300, 500};
-constexpr int PartScoreBonus = 50;
+constexpr int BelowGameBonus = 50;
 constexpr int DoubledMadeBonus = 50;  // per doubling level
 
 }  // namespace
@@ -57,7 +57,7 @@ std::int32_t MadeContractScore(int Level, TStrain Strain, int OddTricks, int Dou
   }
   if (Level == 6) bonus += SmallSlamBonus[v];
   if (Level == 7) bonus += GrandSlamBonus[v];
-  bonus += contractPoints >= 100 ? GameBonus[v] : PartScoreBonus;
+  bonus += contractPoints >= 100 ? GameBonus[v] : BelowGameBonus;
   return bonus + contractPoints;
 }
 

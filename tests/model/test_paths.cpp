@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "FileTestSupport.h"
+#include "model/Paths.h"
+
+namespace quintrel {
+namespace {
+
+using testing::FolderEntries;
+using testing::FolderTest;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+TEST(FindFile, MatchesNamesWithoutRegardToCase) {
+  TempFolder dir;
+  WriteBytes(dir / "Danish1.SEQ", {1});
+  WriteBytes(dir / "Saved Hands.INI", {2});
+  WriteBytes(dir / "options.dat", {3});
+  WriteBytes(dir / "Options.DAT", {4});
+  std::filesystem::create_directory(dir / "french1.seq");
+
+  struct Case {
+    const char* asked;
+    std::string found;
+  };
+  const Case cases[] = {
+      {"Danish1.seq", dir / "Danish1.SEQ"},
+      {"saved hands.ini", dir / "Saved Hands.INI"},
+      {"Options.DAT", dir / "Options.DAT"},     // the exact spelling first
+      {"OPTIONS.DAT", dir / "Options.DAT"},     // else the first in byte order
+      {"French1.seq", ""},                      // a folder is no file
+      {"StdAm1.seq", ""},
+      {"Danish1.se", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FindFile(dir.Path(), c.asked), c.found) << c.asked;
+  // A folder given without its trailing separator.
+  std::string bare = dir.Path().substr(0, dir.Path().size() - 1);
+  EXPECT_EQ(FindFile(bare, "danish1.seq"), dir / "Danish1.SEQ");
+}
+
+TEST(UserDataFolder, FollowsTheXdgRules) {
+  EXPECT_EQ(UserDataFolder("/x/data", "/home/ann"), "/x/data/quintrel/");
+  EXPECT_EQ(UserDataFolder("/x/data/", "/home/ann"), "/x/data/quintrel/");
+  EXPECT_EQ(UserDataFolder("relative/data", "/home/ann"), "/home/ann/.local/share/quintrel/");
+  EXPECT_EQ(UserDataFolder("", "/home/ann"), "/home/ann/.local/share/quintrel/");
+  EXPECT_EQ(UserDataFolder(nullptr, "/home/ann/"), "/home/ann/.local/share/quintrel/");
+  EXPECT_EQ(UserDataFolder(nullptr, nullptr), "");
+}
+
+using Folders = FolderTest;
+
+TEST_F(Folders, WritableProgramFolderHoldsTheUserFiles) {
+  std::string program = Dir.Path().substr(0, Dir.Path().size() - 1);
+  SetUpFolders(program);
+  EXPECT_EQ(Game.Folders.ProgramDir, Dir.Path());
+  EXPECT_EQ(Game.Folders.DataDir, Dir.Path());
+  EXPECT_EQ(Game.Folders.UserDir, Dir.Path());
+}
+
+TEST(ChooseFolders, ReadOnlyProgramFolderSendsUserFilesToTheXdgFolder) {
+  TFolders folders = ChooseFolders("/opt/quintrel", false, "/x/data", "/home/ann");
+  EXPECT_EQ(folders.ProgramDir, "/opt/quintrel/");
+  EXPECT_EQ(folders.DataDir, "/opt/quintrel/");
+  EXPECT_EQ(folders.UserDir, "/x/data/quintrel/");
+  EXPECT_EQ(ChooseFolders("/opt/quintrel/", true, "/x/data", "/home/ann").UserDir,
+            "/opt/quintrel/");
+  // With nowhere else known, the program's folder stays the user folder.
+  EXPECT_EQ(ChooseFolders("/opt/quintrel", false, nullptr, nullptr).UserDir, "/opt/quintrel/");
+}
+
+TEST_F(Folders, AtomicWriteCreatesTheFolderAndReplacesWholeFiles) {
+  std::string path = Dir / "a/b/Saved Hands.INI";
+  const char first[] = "first version, long";
+  ASSERT_TRUE(WriteFileAtomically(path, first, sizeof first - 1));
+  ::chmod(path.c_str(), 0640);
+  const char second[] = "second";
+  ASSERT_TRUE(WriteFileAtomically(path, second, sizeof second - 1));
+  auto bytes = ReadBytes(path);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "second");
+  EXPECT_EQ(FolderEntries(Dir / "a/b"), std::vector<std::string>{"Saved Hands.INI"});
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);  // the old file's permissions are kept
+}
+
+TEST_F(Folders, AtomicWriteOverAFolderFailsWithTheFileNamed) {
+  std::filesystem::create_directories(Dir / "Options.DAT/inside");
+  TIoResult result = WriteFileAtomically(Dir / "Options.DAT", "x", 1);
+  EXPECT_FALSE(result);
+  EXPECT_NE(result.Message.find(Dir / "Options.DAT"), std::string::npos) << result.Message;
+  EXPECT_EQ(FolderEntries(Dir.Path()), std::vector<std::string>{"Options.DAT"});
+}
+
+}  // namespace
+}  // namespace quintrel
