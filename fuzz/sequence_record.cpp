@@ -1,0 +1,60 @@
+// A bidding-system file of any length: it is read as whole 653-byte
+// records, every record decodes and encodes back to its own bytes, and the
+// texts of a record never reach past their fields.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "FuzzCheck.h"
+#include "dealer/SequenceRecord.h"
+#include "model/SeqFile.h"
+
+using namespace quintrel;
+using namespace quintrel::dealer;
+using fuzz::Require;
+
+namespace {
+
+template <int Capacity>
+void RequireTextInField(const TRecordText<Capacity>& field) {
+  Require(field.Text().size() <= std::size_t(Capacity), "a text stays inside its field");
+  Require(field.LengthFits() == (field.Length <= Capacity), "LengthFits tells a damaged length");
+  if (field.LengthFits()) Require(field.Text().size() == field.Length, "a text is its length");
+  Require(field.At(0) == '\0' && field.At(Capacity + 1) == '\0', "no place outside the field");
+}
+
+void CheckRecord(const TSequenceBytes& bytes) {
+  const TSequenceRecord record = DecodeSequenceRecord(bytes);
+  Require(EncodeSequenceRecord(record) == bytes, "a record encodes back to its own bytes");
+  for (const auto& shapes : record.Shapes) RequireTextInField(shapes);
+  RequireTextInField(record.Conditions);
+  RequireTextInField(record.HcpRanges);
+  RequireTextInField(record.SeqTag);
+  RequireTextInField(record.PointsTemplate);
+  RequireTextInField(record.Bids);
+  RequireTextInField(record.Lights);
+  RequireTextInField(record.LeadDirector);
+  Require(record.SplitMode() == (bytes[82] == '*'), "split mode is byte 82");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  TSeqFile file;
+  file.Assign(std::vector<std::uint8_t>(data, data + size), "fuzz.seq");
+  const std::int32_t count = file.Count();
+  Require(count == std::int32_t(size / SequenceRecordSize), "whole records only are counted");
+
+  TSequenceBytes bytes;
+  Require(!file.ReadRecord(-1, bytes) && !file.ReadRecord(count, bytes),
+          "a record number outside the file reads nothing");
+  for (std::int32_t n = 0; n < count; ++n) {
+    Require(file.ReadRecord(n, bytes), "every record of the file reads");
+    Require(std::equal(bytes.begin(), bytes.end(), data + std::size_t(n) * SequenceRecordSize),
+            "record n is the file's bytes from 653 n on");
+    CheckRecord(bytes);
+  }
+  return 0;
+}
