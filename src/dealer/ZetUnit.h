@@ -1,0 +1,141 @@
+// The deal generator. For every new board it draws a random record of the
+// open bidding-system file and deals four hands that fit its shape lists,
+// point ranges and holding conditions, then hands the board to the table
+// in CurrentBoard.
+//
+// Every random number comes from one injected generator (TRandom), always
+// in the same order, rejected attempts included, so equal generator
+// states and the same file give the same board:
+//   record draw       1: the record number
+//   DealShapes        normal mode 1 (the group); split mode 1 for seat 1's
+//                     group, 1 for seat 3's, then 26 for every split tried
+//   DealHcp           2 for every try: seats 1 and 3 together, seat 4
+//   DealCards         every pass, each of the 16 honours: 1 for the seat
+//                     (none when a seat needs 28 points or more), then 1
+//                     for the place (none when the seat has no free place);
+//                     after the last pass 36: the nine spot cards a suit
+//   BuildDealInfo     the vulnerability draw when the rule has one (below 4
+//                     or 2), then 1 below 2: whether seat 1 sits North
+//
+// No loop runs without end. Each is bounded by a count of attempts (never
+// by time, so a board is the same on every machine), high enough that a
+// sound record never reaches it; the bounds change no draw of a board
+// dealt within them. A record that reaches a bound, or that is damaged
+// (see RecordError), is marked bad for the rest of the run and another
+// record is drawn; after three bad records in a row the learner is told
+// which file and records are at fault and no board is dealt.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "dealer/Conditions.h"
+#include "dealer/DealHands.h"
+#include "dealer/DealTables.h"
+#include "dealer/HandOver.h"
+#include "dealer/RecordCheck.h"
+#include "dealer/SequenceRecord.h"
+#include "model/Paths.h"
+#include "model/Random.h"
+#include "model/SeqFile.h"
+
+namespace quintrel::dealer {
+
+struct TDealBounds {
+  int ConditionAttempts = 100'000;  // attempts at one record's conditions
+  int SplitTries = 10'000;          // splits of seats 2 and 4 in one attempt
+  int PointTries = 10'000;          // point draws in one attempt
+  int HonourPasses = 10'000;        // honour passes in one attempt
+  int BadRecordsInRow = 3;          // bad records before a board is given up
+};
+
+// How a step of an attempt ended.
+enum class TStepResult : std::uint8_t {
+  Done,
+  BoundReached,  // a bounded loop ran out of tries
+};
+
+// The outcome of DealFromSequence.
+struct TDealResult {
+  bool Ok = false;
+  std::string Message;   // why no board was dealt (shown to the learner)
+  std::int32_t Record = -1;  // the record dealt
+  int Attempts = 0;      // condition attempts it took
+  explicit operator bool() const { return Ok; }
+};
+
+// The generator's module state and steps. The program's one copy is
+// TheDealer (bound to Game.Random); tests and tools make their own with
+// the generator they want.
+class TDealer {
+ public:
+  explicit TDealer(TRandom& random) : Random(&random) {}
+
+  // Start-up: reads "odds12" and "odds3" from the data folder and builds
+  // the honour table. On failure the tables stay as they were (all 0 at
+  // first) and the message says which file and what is wrong; no board
+  // can be dealt until tables are loaded.
+  TIoResult LoadDealTables(const std::string& dataFolder);
+  // Puts tables in directly (tests, tools); the honour table is rebuilt.
+  void SetDealTables(const TOddsTable& odds12, const TOddsTable& odds3);
+  bool TablesLoaded() const { return tablesLoaded_; }
+
+  // Deals a board from a random record of file into CurrentBoard.
+  TDealResult DealFromSequence(const TSeqFile& file);
+
+  // The steps, on the module state below.
+  // Draws a record number below the file's count and reads that record.
+  // False (after the draw) when the record cannot be read.
+  bool ReadRandomSequence(const TSeqFile& file);
+  TStepResult DealShapes();
+  TStepResult DealHcp();
+  TStepResult DealCards();
+  bool CheckConditions() const;
+  char TemplateDigit(int seat, char letter) const;
+  void BuildDealInfo();
+
+  // Forgets the records marked bad (a new file, or a test).
+  void ForgetBadRecords();
+
+  // The module state. Arrays are indexed by record seat and record suit
+  // 1..4 (see DealHands.h).
+  TRandom* Random;
+  TDealBounds Bounds;
+  TSequenceRecord SequenceRecord;     // the record being dealt (a copy)
+  std::int32_t RecordNumber = -1;     // its number in the file
+  int Patterns[5][5] = {};            // the drawn shape: cards per seat and suit
+  TSeatPoints HcpTarget = {};         // the drawn high-card points
+  TDealTables Tables;                 // Odds12, Odds3, HonourOdds
+  char DealTemplates[5][18] = {};     // honour places of the pass: '.', 'x' or a letter
+  TSeatPoints HcpNeed = {};           // points each seat still needs in the pass
+  TDealHands DealHands;               // the dealt holdings as rank letters
+  TVesk CurrentBoard;                 // the hand-over record
+  int SeatOneSouth = 0;               // the last board's draw: record seat 1 North (0) or South (1)
+
+ private:
+  std::string DealAttempts(int& attempts);
+  bool HonourPass();
+  void DealSpotCards();
+  void SplitShapes();
+  THandView View() const { return {DealHands, HcpTarget}; }
+
+  bool tablesLoaded_ = false;
+  THcpRanges ranges_;                  // of the record being dealt
+  std::string badFile_;                // the file the marks below belong to
+  std::int32_t badFileCount_ = 0;
+  std::vector<std::string> badReasons_;  // per record: why it is bad, or empty
+};
+
+// The program's dealer, drawing from Game.Random.
+extern TDealer TheDealer;
+
+// The module's start-up: seeds Game.Random from the clock and loads the
+// dealer tables of the data folder (Game.Folders.DataDir). A failure is a
+// start-up error; its message names the table file.
+TIoResult InitDealer();
+
+// A board from Game.SeqFile by TheDealer.
+TDealResult DealFromSequence();
+
+}  // namespace quintrel::dealer
