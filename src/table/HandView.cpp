@@ -1,0 +1,118 @@
+#include "table/HandView.h"
+
+#include <QApplication>
+
+#include "model/Clock.h"
+#include "model/Common.h"
+#include "model/GameState.h"
+#include "table/AppMessages.h"
+#include "table/CardDeck.h"
+
+namespace quintrel::table {
+
+namespace {
+
+TMouseButton ButtonOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::RightButton: return TMouseButton::Right;
+    case Qt::MiddleButton: return TMouseButton::Middle;
+    default: return TMouseButton::Left;
+  }
+}
+
+// Where each seat's played card lies, from the table panel's top-left.
+constexpr TPoint PlayedCardOffset[4] = {{84, 5}, {160, 50}, {84, 103}, {8, 50}};
+
+}  // namespace
+
+TMyCard::TMyCard(QWidget* owner, TSeat seat, int index)
+    : TCard(owner), seat_(seat), index_(index) {
+  setObjectName(QStringLiteral("Card%1_%2").arg(seat).arg(index));
+}
+
+void TMyCard::CardPressed(Qt::MouseButton button, int x, int y) {
+  quintrel::CardMouseDown(Game.Hands[seat_], index_, ButtonOf(button), x, y,
+                          ProgramClock().Now());
+}
+
+void TMyCard::CardMoved(int x, int y) { quintrel::CardMouseMove(Game.Hands[seat_], index_, x, y); }
+
+void TMyCard::CardReleased(Qt::MouseButton button, int, int) {
+  const double limit = ClickTimeLimit(QApplication::doubleClickInterval());
+  if (quintrel::CardMouseUp(Game.Hands[seat_], index_, ButtonOf(button), ProgramClock().Now(),
+                            limit) == TCardRelease::Chosen)
+    SendToApplication(WM_CARDCHOSEN);
+}
+
+TTableHands::TTableHands(QWidget* owner, const std::array<TImage*, 4>& images)
+    : images_(images) {
+  for (TSeat seat = 0; seat < 4; ++seat)
+    for (int index = 1; index <= 16; ++index) cards_[seat][index] = new TMyCard(owner, seat, index);
+  SetHandDisplay(this);
+}
+
+TTableHands::~TTableHands() {
+  if (&HandDisplay() == this) SetHandDisplay(nullptr);
+}
+
+void TTableHands::CardChanged(TSeat seat, int index, bool toFront) {
+  if (index < 1 || index > 16) return;
+  cards_[seat & 3][index]->Mirror(HandDisplayState.Seats[seat & 3].Cards[index], toFront);
+}
+
+void TTableHands::HandPictureChanged(TSeat seat, bool refresh) {
+  TImage* image = images_[seat & 3];
+  if (!image) return;
+  image->SetPicture(ToImage(ComposeHandPicture(HandDisplayState.Seats[seat & 3].Picture,
+                                               CardBitmaps().Cells)));
+  if (refresh) image->repaint();
+}
+
+void TTableHands::DeckColoursChanged(bool lightFaces, std::int32_t backColour, int backDesign) {
+  SetCardFaceColours(lightFaces);
+  RecolourCardBack(backColour, backDesign);
+  RepaintAll();
+}
+
+void TTableHands::RepaintAll() {
+  for (TSeat seat = 0; seat < 4; ++seat) {
+    for (int index = 1; index <= 16; ++index) cards_[seat][index]->update();
+    HandPictureChanged(seat, false);
+  }
+}
+
+void CreateHand(TSeat seat, const TRect& image) {
+  THands& hand = Game.Hands[seat & 3];
+  hand = THands{};
+  hand.Seat = seat;
+  hand.PartnerSeat = Partner(seat);
+  hand.LHOSeat = LHO(seat);
+  hand.RHOSeat = Partner(hand.LHOSeat);
+  hand.SeatName = std::string(SeatNames[seat & 3]);
+  hand.Side = SideOf(seat);
+  hand.HumanControlled = false;
+  hand.FaceUp = false;
+  const TRect& table = HandDisplayState.TablePanel;
+  hand.TableTop = table.Top + PlayedCardOffset[seat & 3].Y;
+  hand.TableLeft = table.Left + PlayedCardOffset[seat & 3].X;
+  for (int suit = 0; suit < 4; ++suit) hand.Suits[suit].SuitIndex = std::uint8_t(suit);
+
+  THandCards& cards = HandDisplayState.Seats[seat & 3];
+  cards.Image = image;
+  for (int index = 1; index <= 16; ++index) {
+    TCardState card;
+    card.CornerColor = Game.TableColour;
+    card.Left = image.Left;
+    card.Top = image.Top;
+    cards.Cards[index] = card;
+    HandDisplay().CardChanged(seat, index, false);
+  }
+  hand.TableCard = 0;
+}
+
+TRect RectOf(const QWidget* widget) {
+  const QRect r = widget->geometry();
+  return {r.x(), r.y(), r.width(), r.height()};
+}
+
+}  // namespace quintrel::table

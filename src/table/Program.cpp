@@ -1,0 +1,47 @@
+#include "table/Program.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <memory>
+
+#include "model/BiddingSystem.h"
+#include "model/Paths.h"
+#include "table/Resources.h"
+#include "table/Splash.h"
+#include "table/SymbolDraw.h"
+#include "table/TableServices.h"
+#include "table/TableStyle.h"
+#include "table/TheTable.h"
+
+namespace quintrel::table {
+
+void InitModules(const std::string& programDir) {
+  InitResources();
+  InitSymbolFontFromSystem();
+  InstallTableServices();
+  InitProgramFolders(programDir);
+}
+
+int RunProgram(int argc, char** argv) {
+  QApplication application(argc, argv);
+  InitModules(RunningProgramFolder());
+
+  // The splash window reads the settings and shows in their language.
+  auto* splash = new TSplashScreen;
+  splash->ShowNow();
+
+  QApplication::setApplicationName(QStringLiteral("Quintrel"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Quintrel"));
+  InstallTableStyle();
+
+  TDeskTop desktop(splash);
+  TableServices().Parent = &desktop;
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    desktop.setGeometry(screen->availableGeometry());
+  desktop.showMaximized();
+  const int result = QApplication::exec();
+  TableServices().Parent = nullptr;
+  return result;
+}
+
+}  // namespace quintrel::table

@@ -1,0 +1,32 @@
+#include "table/TableServices.h"
+
+#include <QApplication>
+
+#include "table/QtText.h"
+
+namespace quintrel::table {
+
+void TTableServices::Beep(TBeep kind) {
+  Beeps.push_back(kind);
+  if (!Silent) QApplication::beep();
+}
+
+void TTableServices::ShowMessage(const std::string& text) { Message(FromCore(text)); }
+
+QMessageBox::StandardButton TTableServices::Prompt(const QString& text,
+                                                   QMessageBox::StandardButtons buttons,
+                                                   QMessageBox::Icon icon) {
+  Prompts.push_back(text);
+  if (Responder) return Responder(text, buttons);
+  QMessageBox box(icon, Title, text, buttons, Parent);
+  return QMessageBox::StandardButton(box.exec());
+}
+
+TTableServices& TableServices() {
+  static TTableServices services;
+  return services;
+}
+
+void InstallTableServices() { SetServices(&TableServices()); }
+
+}  // namespace quintrel::table

@@ -1,0 +1,52 @@
+// The sounds and message boxes of the window, as one service the core
+// reaches through TServices (model/Services.h). Tests read which kinds
+// of beep sounded and answer the message boxes through Responder, so no
+// box ever waits for a click in a test.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/Services.h"
+
+class QWidget;
+
+namespace quintrel::table {
+
+class TTableServices final : public TServices {
+ public:
+  // The system sound of the kind (Qt offers one beep for all of them).
+  void Beep(TBeep kind) override;
+  // The core's message (Windows-1252) in a box with an OK button.
+  void ShowMessage(const std::string& text) override;
+
+  // A message box with the given buttons; the answer is the button
+  // pressed (Responder's answer when one is installed).
+  QMessageBox::StandardButton Prompt(const QString& text,
+                                     QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                     QMessageBox::Icon icon = QMessageBox::Information);
+  void Message(const QString& text) { Prompt(text); }
+
+  // The window boxes are shown over (the main window once it exists).
+  QWidget* Parent = nullptr;
+  // The title of every box.
+  QString Title = QStringLiteral("Quintrel");
+
+  // What has sounded and what was asked, oldest first.
+  std::vector<TBeep> Beeps;
+  std::vector<QString> Prompts;
+  // When set, answers the boxes instead of the learner.
+  std::function<QMessageBox::StandardButton(const QString&, QMessageBox::StandardButtons)>
+      Responder;
+  // When set, no sound is made (tests); beeps are still recorded.
+  bool Silent = false;
+};
+
+// The window's one service object; InstallTableServices hands it to the core.
+TTableServices& TableServices();
+void InstallTableServices();
+
+}  // namespace quintrel::table

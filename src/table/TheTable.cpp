@@ -1,0 +1,634 @@
+#include "table/TheTable.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <fstream>
+
+#include "model/BiddingSystem.h"
+#include "model/Clock.h"
+#include "model/GameState.h"
+#include "model/HandDisplay.h"
+#include "model/Options.h"
+#include "model/Paths.h"
+#include "table/AppMessages.h"
+#include "table/CardDeck.h"
+#include "table/ColourForm.h"
+#include "table/HandView.h"
+#include "table/Pause.h"
+#include "table/QtText.h"
+#include "table/Resources.h"
+#include "table/Setup.h"
+#include "table/Splash.h"
+#include "table/SymbolDraw.h"
+#include "table/TableServices.h"
+#include "table/Widgets.h"
+#include "table/WindowTexts.h"
+
+namespace quintrel::table {
+
+namespace {
+
+constexpr double SplashSeconds = 6.0;
+constexpr int CaptionLimit = 44;
+constexpr const char* SavedHandsFileName = "Saved Hands.INI";
+constexpr int LanguageTagBase = 10;
+constexpr TSeatMask SouthOnly = 8;
+
+// The hidden labels that carry translated words for the texts the window
+// composes.
+constexpr const char* HiddenLabelNames[] = {
+    "vul0",      "vul1",        "vul2",          "vul3",           "ByLabel",
+    "LabelPass", "LabelDbl",    "LabelRedbl",    "Labeltrks",      "LabelYourScore",
+    "LabelHCP",  "LabelNewPlayerMessage", "PlayLabel", "DeleteLabel", "SeeHandsLabel",
+    "SC0",       "SC1",         "SC2",           "SC3",            "SC4",
+    "SCpass",    "SCDouble",    "HideHandsLabel"};
+
+template <typename T>
+T* Place(T* widget, int left, int top, int width, int height) {
+  widget->setGeometry(left, top, width, height);
+  return widget;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, int left, int top, int width, int height) {
+  auto* button = new QPushButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  return Place(button, left, top, width, height);
+}
+
+QLabel* Label(QWidget* parent, const char* name, int left, int top, int width, int height,
+              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setAlignment(alignment);
+  return Place(label, left, top, width, height);
+}
+
+TPanel* Panel(QWidget* parent, const char* name, int left, int top, int width, int height,
+              int tag = 0) {
+  return Place(new TPanel(parent, QString::fromLatin1(name), tag), left, top, width, height);
+}
+
+QAction* Item(QWidget* window, QMenu* menu, const char* name, QKeySequence key = {}) {
+  auto* action = new QAction(window);
+  action->setObjectName(QString::fromLatin1(name));
+  if (!key.isEmpty()) action->setShortcut(key);
+  menu->addAction(action);
+  SetCommandEnabled(action, false);
+  return action;
+}
+
+// The learner's control and the face-up state of every hand from the seat
+// masks.
+void ApplySeatMasks() {
+  for (THands& hand : Game.Hands) {
+    hand.HumanControlled = (Game.HumanSeats & SeatBit(hand.Seat)) != 0;
+    hand.FaceUp = (Game.FaceUpSeats & SeatBit(hand.Seat)) != 0;
+  }
+}
+
+// A board has been dealt: North holds cards.
+bool DealLoaded() {
+  for (const TSuitData& suit : Game.Hands[North].Suits)
+    if (suit.Holding & AllRanks) return true;
+  return false;
+}
+
+}  // namespace
+
+QString TopLineText(const QString& playerName) {
+  return (QStringLiteral("Quintrel 1 -  ") + playerName).left(CaptionLimit);
+}
+
+TPixmap TransposedPicture(const TPixmap& picture) {
+  TPixmap side(picture.Height, picture.Width);
+  for (int x = 0; x < picture.Width; ++x)
+    for (int y = 0; y < picture.Height; ++y) side.Set(y, x, picture.At(x, y));
+  return side;
+}
+
+bool SavedHandsFileHasBoards(const std::string& path) {
+  if (path.empty()) return false;
+  std::ifstream file(path, std::ios::binary);
+  bool inSection = false;
+  std::string line;
+  while (std::getline(file, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line == "\x1A") continue;
+    if (line.front() == '[') {
+      inSection = line.find(']') != std::string::npos;
+      continue;
+    }
+    if (inSection) return true;
+  }
+  return false;
+}
+
+void MarkBuilt(QObject* command, bool built) { command->setProperty("Built", built); }
+
+bool IsBuilt(const QObject* command) { return command->property("Built").toBool(); }
+
+void SetCommandEnabled(QObject* command, bool enabled) {
+  const bool on = enabled && IsBuilt(command);
+  if (auto* action = qobject_cast<QAction*>(command))
+    action->setEnabled(on);
+  else if (auto* widget = qobject_cast<QWidget*>(command))
+    widget->setEnabled(on);
+}
+
+TDeskTop::TDeskTop(TSplashScreen* splash) : QMainWindow(nullptr), splash_(splash) {
+  setObjectName(QStringLiteral("DeskTop"));
+  setFont(WindowFont());
+  CreateComponents();
+  CreateMenu();
+  // The layout's texts are the English column of the window's table.
+  DeskTopTexts().Apply(this, 0);
+  FormCreate();
+}
+
+TDeskTop::~TDeskTop() { FormDestroy(); }
+
+void TDeskTop::CreateComponents() {
+  auto* central = new QWidget(this);
+  central->setObjectName(QStringLiteral("Client"));
+  setCentralWidget(central);
+  auto* layout = new QGridLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  desk_ = new QWidget(central);
+  desk_->setObjectName(QStringLiteral("Desk"));
+  desk_->setFixedSize(DeskWidth, DeskHeight);
+  layout->addWidget(desk_, 0, 0, Qt::AlignCenter);
+  QWidget* d = desk_;
+
+  // The table, where played cards lie; the auction review covers it.
+  Table = Panel(d, "Table", 200, 104, 241, 203, 1);
+  Table->SetOuterBevel(TPanel::TBevel::Lowered);
+  BidReviewPanel = Panel(Table, "BidReviewPanel", 0, 0, 241, 203);
+  BidTopPan = Panel(BidReviewPanel, "BidTopPan", 0, 0, 241, 20);
+  const char* headers[4] = {"BPWest", "BPNorth", "BPEast", "BPSouth"};
+  for (int column = 0; column < 4; ++column) {
+    TPanel* header = Panel(BidTopPan, headers[column], 1 + 58 * column, 1, 58, 18);
+    BPanels[(column + 3) % 4] = header;  // columns West, North, East, South
+  }
+  CloseBidReview = Button(Table, "CloseBidReview", 30, 172, 181, 25);
+
+  HandNorth = Place(new TImage(d, QStringLiteral("HandNorth")), 128, 4, 328, 101);
+  HandSouth = Place(new TImage(d, QStringLiteral("HandSouth")), 103, 311, 329, 101);
+  HandWest = Place(new TImage(d, QStringLiteral("HandWest")), 9, 104, 189, 205);
+  HandEast = Place(new TImage(d, QStringLiteral("HandEast")), 448, 104, 189, 205);
+
+  ThePlayPad = Panel(d, "ThePlayPad", 447, 310, 187, 94);
+  ButClearTable = Button(ThePlayPad, "ButClearTable", 5, 5, 87, 40);
+  TPPFast = Button(ThePlayPad, "TPPFast", 95, 5, 87, 40);
+  ButHint = Button(ThePlayPad, "ButHint", 5, 49, 87, 40);
+  ButPlayHint = Button(ThePlayPad, "ButPlayHint", 5, 49, 87, 40);
+  ButPlayHint->hide();
+  TPPBackup = Button(ThePlayPad, "TPPBackup", 95, 49, 87, 40);
+
+  EndofBidding = Panel(d, "EndofBidding", 447, 310, 187, 94);
+  EOBStart = Button(EndofBidding, "EOBStart", 5, 5, 87, 40);
+  EOBRebid = Button(EndofBidding, "EOBRebid", 95, 5, 87, 40);
+  EOBNewHand = Button(EndofBidding, "EOBNewHand", 5, 49, 87, 40);
+  EOBTakeBack = Button(EndofBidding, "EOBTakeBack", 95, 49, 87, 40);
+
+  EndofScoring = Panel(d, "EndofScoring", 447, 310, 187, 94);
+  EOSNewHand = Button(EndofScoring, "EOSNewHand", 5, 4, 177, 28);
+  ButReplayHand = Button(EndofScoring, "ButReplayHand", 5, 33, 177, 28);
+  ButSavedHand = Button(EndofScoring, "ButSavedHand", 5, 62, 177, 28);
+
+  PlayPanel = Panel(d, "PlayPanel", 467, 3, 182, 66);
+  Label(PlayPanel, "Label1", 5, 2, 172, 14);
+  ContractImg = Place(new TImage(PlayPanel, QStringLiteral("ContractImg")), 5, 16, 172, 18);
+  Label(PlayPanel, "PlayPanelNS", 5, 35, 110, 14);
+  PlayPanelNSTrks = Label(PlayPanel, "PlayPanelNSTrks", 120, 35, 40, 14);
+  Label(PlayPanel, "PlayPanelEW", 5, 49, 110, 14);
+  PlayPanelEWTrks = Label(PlayPanel, "PlayPanelEWTrks", 120, 49, 40, 14);
+
+  StopLight = Panel(d, "StopLight", 480, 3, 28, 82);
+  Shape1 = Place(new TShape(StopLight, QStringLiteral("Shape1"), TShape::TKind::Circle), 4, 4, 20, 20);
+  Shape2 = Place(new TShape(StopLight, QStringLiteral("Shape2"), TShape::TKind::Circle), 4, 31, 20, 20);
+  Shape3 = Place(new TShape(StopLight, QStringLiteral("Shape3"), TShape::TKind::Circle), 4, 58, 20, 20);
+  Shape1->SetBrush(0x0000FF, TShape::TFill::DiagonalCross);
+  Shape2->SetBrush(0x00FFFF, TShape::TFill::DiagonalCross);
+  Shape3->SetBrush(0x00FF00, TShape::TFill::DiagonalCross);
+
+  DupBd = Panel(d, "DupBd", -2, 0, 123, 102);
+  Label(DupBd, "DupBdLabel1", 6, 6, 76, 16);
+  Label(DupBd, "DupBdLabel3", 6, 24, 76, 16);
+  Label(DupBd, "DupBdLabel2", 6, 42, 76, 16);
+  Dup = Panel(DupBd, "Dup", 84, 4, 35, 67);
+  NorthVul = Place(new TShape(Dup, QStringLiteral("NorthVul"), TShape::TKind::Rectangle), 0, 0, 35, 8);
+  SouthVul = Place(new TShape(Dup, QStringLiteral("SouthVul"), TShape::TKind::Rectangle), 0, 59, 35, 8);
+  WestVul = Place(new TShape(Dup, QStringLiteral("WestVul"), TShape::TKind::Rectangle), 0, 8, 8, 51);
+  EastVul = Place(new TShape(Dup, QStringLiteral("EastVul"), TShape::TKind::Rectangle), 27, 8, 8, 51);
+  TheBoardNo = Label(Dup, "TheBoardNo", 8, 10, 19, 14, Qt::AlignCenter);
+  TheDealer = Label(Dup, "TheDealer", 8, 26, 19, 14, Qt::AlignCenter);
+  TheVul = Label(Dup, "TheVul", 8, 42, 19, 14, Qt::AlignCenter);
+  HandSeed = Label(DupBd, "HandSeed", 6, 72, 113, 14);
+  BidSysLabel = Label(DupBd, "BidSysLabel", 6, 86, 113, 14);
+
+  HCPPanel = Panel(d, "HCPPanel", 4, 316, 94, 101);
+  Label(HCPPanel, "Label2", 6, 8, 82, 16);
+  NHCP = Label(HCPPanel, "NHCP", 6, 26, 82, 16);
+  Label(HCPPanel, "Label3", 6, 54, 82, 16);
+  SHCP = Label(HCPPanel, "SHCP", 6, 72, 82, 16);
+
+  TricksWL = Panel(d, "TricksWL", 118, 415, 428, 102);
+  TricksWL->SetOuterBevel(TPanel::TBevel::None);
+  for (int n = 0; n < 13; ++n) {
+    TrickImages[n] = Place(new TImage(TricksWL, QStringLiteral("Image%1").arg(n + 1)), 25 * n, 1,
+                           CardWidth, CardHeight);
+    TrickImages[n]->hide();
+  }
+
+  // The bid box: one row of call panels per strain, level 7 at the left.
+  BidPad = Panel(d, "BidPad", 646, 104, 183, 305, 1);
+  Panel(BidPad, "BidTopPanel", 0, 0, 183, 23);
+  const char strains[5] = {'C', 'D', 'H', 'S', 'N'};
+  for (int strain = 0; strain < 5; ++strain)
+    for (int level = 1; level <= 7; ++level) {
+      const QByteArray name = QByteArray(1, strains[strain]) + QByteArray::number(level);
+      Panel(BidPad, name.constData(), 5 + 25 * (7 - level), 27 + 32 * strain, 25, 30, KeepColourTag);
+    }
+  Panel(BidPad, "PassBut", 5, 193, 174, 30, KeepColourTag);
+  Panel(BidPad, "XButDbl", 5, 231, 74, 30, KeepColourTag);
+  Panel(BidPad, "XButRedbl", 83, 231, 96, 30, KeepColourTag);
+  Panel(BidPad, "ButMakeBid", 5, 269, 117, 30, KeepColourTag);
+  Panel(BidPad, "ButHintBid", 126, 269, 53, 30, KeepColourTag);
+
+  TableComment = Label(d, "TableComment", 646, 415, 190, 100, Qt::AlignLeft | Qt::AlignTop);
+  TableComment->setWordWrap(true);
+
+  Pointer = new TImage(central, QStringLiteral("Pointer"));
+  Pointer->setGeometry(120, 0, 40, 32);
+  Pointer->SetPicture(QImage(PointerResource()));
+  if (!Pointer->Picture().isNull()) Pointer->resize(Pointer->Picture().size());
+  Pointer->hide();
+  QuestionMark = new TImage(d, QStringLiteral("QuestionMark"));
+  QuestionMark->setGeometry(48, 4, 16, 16);
+  QuestionMark->SetPicture(QImage(QuestionMarkResource()));
+  QuestionMark->hide();
+
+  for (const char* name : HiddenLabelNames) HiddenLabel(d, QString::fromLatin1(name));
+  for (int vul = 0; vul < 4; ++vul)
+    VulLabels[vul] = d->findChild<QLabel*>(QStringLiteral("vul%1").arg(vul));
+}
+
+void TDeskTop::CreateMenu() {
+  QMenuBar* bar = menuBar();
+  File1 = bar->addMenu(QString());
+  File1->setObjectName(QStringLiteral("File1"));
+  Preferences1 = Item(this, File1, "Preferences1", Qt::Key_F2);
+  File1->addSeparator()->setObjectName(QStringLiteral("BlankLine2"));
+  NewHandMenu = Item(this, File1, "NewHandMenu", Qt::Key_F3);
+  SaveHandMenu = Item(this, File1, "SaveHandMenu");
+  PlaySavedHand = Item(this, File1, "PlaySavedHand", Qt::Key_F4);
+  DeleteaSavedHand = Item(this, File1, "DeleteaSavedHand", Qt::Key_F5);
+  PrintHandMenu = Item(this, File1, "PrintHandMenu", Qt::Key_F6);
+  File1->addSeparator()->setObjectName(QStringLiteral("BlankLine1"));
+  ExitMenu = Item(this, File1, "ExitMenu");
+
+  PlayOptions = bar->addMenu(QString());
+  PlayOptions->setObjectName(QStringLiteral("PlayOptions"));
+  ReplayHand = Item(this, PlayOptions, "ReplayHand");
+  RebidHand2 = Item(this, PlayOptions, "RebidHand2");
+  ShowHands = Item(this, PlayOptions, "ShowHands", Qt::Key_F8);
+  HideHands = Item(this, PlayOptions, "HideHands", Qt::Key_F9);
+  ReviewBidding = Item(this, PlayOptions, "ReviewBidding", Qt::Key_F10);
+
+  BiddingSystem1 = bar->addMenu(QString());
+  BiddingSystem1->setObjectName(QStringLiteral("BiddingSystem1"));
+  auto* systems = new QActionGroup(this);
+  const std::pair<const char*, int> systemItems[] = {{"Line5", 5}, {"Line1", 1}, {"Line2", 2},
+                                                     {"Line3", 3}, {"Line4", 4}, {"line7", 7}};
+  for (const auto& [name, tag] : systemItems) {
+    QAction* item = Item(this, BiddingSystem1, name);
+    SetTag(item, tag);
+    item->setCheckable(true);
+    item->setIcon(QIcon(MenuBitmapResource(QString::fromLatin1(name))));
+    systems->addAction(item);
+    SystemItems.push_back(item);
+  }
+
+  Language1 = bar->addMenu(QString());
+  Language1->setObjectName(QStringLiteral("Language1"));
+  auto* languages = new QActionGroup(this);
+  const std::pair<const char*, int> languageItems[] = {
+      {"Danish", 11}, {"English", 10}, {"French", 13}, {"German", 14},
+      {"Italian1", 16}, {"Norwegian", 12}, {"Swedish", 15}};
+  for (const auto& [name, tag] : languageItems) {
+    QAction* item = Item(this, Language1, name);
+    SetTag(item, tag);
+    item->setCheckable(true);
+    item->setChecked(tag == LanguageTagBase);  // English, as the layout has it
+    item->setIcon(QIcon(MenuBitmapResource(QString::fromLatin1(name))));
+    languages->addAction(item);
+    LanguageItems.push_back(item);
+  }
+
+  Help1 = bar->addMenu(QString());
+  Help1->setObjectName(QStringLiteral("Help1"));
+  Contents1 = Item(this, Help1, "Contents1", Qt::Key_F1);
+  SystemSummary1 = Item(this, Help1, "SystemSummary1");
+  Help1->addSeparator()->setObjectName(QStringLiteral("N8"));
+  AboutQuintrel = Item(this, Help1, "AboutQuintrel");
+
+  // The commands built so far.
+  MarkBuilt(Preferences1);
+  MarkBuilt(ExitMenu);
+  SetCommandEnabled(Preferences1, true);
+  SetCommandEnabled(ExitMenu, true);
+  connect(Preferences1, &QAction::triggered, this, [this] {
+    if (ready_) SetupOptions1Click();
+  });
+  connect(ExitMenu, &QAction::triggered, this, [this] { ExitMenuClick(); });
+
+  // The buttons of commands to come stay disabled until their work exists.
+  for (QPushButton* button : {ButClearTable, TPPFast, ButHint, ButPlayHint, TPPBackup, EOBStart,
+                              EOBRebid, EOBNewHand, EOBTakeBack, EOSNewHand, ButReplayHand,
+                              ButSavedHand, CloseBidReview})
+    SetCommandEnabled(button, false);
+}
+
+void TDeskTop::FormCreate() {
+  InstallAppHook([this](int message) { return AppHook(message); });
+}
+
+bool TDeskTop::AppHook(int message) {
+  if (message != WM_CARDCHOSEN) return false;
+  SelectCard();
+  return true;
+}
+
+void TDeskTop::SelectCard() {
+  // The card play answers the learner's chosen card (ChosenCard) here.
+}
+
+QString TDeskTop::HiddenText(const char* name) const {
+  const auto* label = desk_->findChild<QLabel*>(QString::fromLatin1(name));
+  return label ? label->text() : QString();
+}
+
+void TDeskTop::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!shown_) {
+    shown_ = true;
+    FormShow();
+  }
+}
+
+void TDeskTop::FormShow() {
+  // 1. Start of the showing; the splash stays until it is done.
+  HandsDealt = false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  Game.ShowTime = ProgramClock().Now();
+  menuBar()->setEnabled(false);
+  centralWidget()->setEnabled(false);
+
+  // 2.
+  DeskTopTexts().Apply(this, Game.Options.Language);
+  Game.BidDelay = 1.5;
+  StopLight->hide();
+
+  // 3. Seeds the generator, tests for the developer marker, reads the
+  // settings and opens the bidding system; no board yet.
+  StartupInit();
+
+  // 4. The layout around the table.
+  HandEast->move(Table->x() + Table->width() + 6, HandEast->y());
+  HandWest->move(Table->x() - HandWest->width() - 3, HandWest->y());
+  HandNorth->move(DupBd->x() + DupBd->width() + 1, HandNorth->y());
+  BidPadLeft = std::min(DeskWidth - BidPad->width() - 10, HandEast->x() + HandEast->width() + 10);
+
+  // 5. The four hands, North to West, each with its image.
+  SetTablePanelRect(RectOf(Table));
+  const std::array<TImage*, 4> images = {HandNorth, HandEast, HandSouth, HandWest};
+  hands_ = std::make_unique<TTableHands>(desk_, images);
+  for (TSeat seat = 0; seat < 4; ++seat) {
+    SetHandImageRect(seat, RectOf(images[seat]));
+    CreateHand(seat, RectOf(images[seat]));
+  }
+
+  // 6. Card faces and backs.
+  SetCardFaceColours(Game.Options.LightFaces != 0);
+  if (Game.Options.DeckBack >= 12) RecolourCardBack(Game.Options.DeckBackColor, Game.Options.DeckBack);
+
+  // 7. South alone is the learner's and face up.
+  Game.Options.SeatMask1 = SouthOnly;
+  Game.Options.SeatMask2 = SouthOnly;
+  Game.TableColour = Game.Options.ScreenColors[0];
+  Game.HumanSeats = SouthOnly;
+  Game.FaceUpSeats = SouthOnly;
+  ApplyOptions();
+
+  // 8.
+  quintrel::ApplyCardBacks();
+  CloseBidReviewClick();
+
+  // 9. The three command panels share one place; the end-of-scoring panel
+  // shows while no board is dealt.
+  ThePlayPad->move(447, 310);
+  EndofScoring->move(ThePlayPad->pos());
+  EndofBidding->move(ThePlayPad->pos());
+  ClosePanels();
+  EndofScoring->show();
+
+  // 10.
+  BidPad->hide();
+  PlayPanel->hide();
+  PlayPanel->move(HandEast->x() + 20, 3);
+  DupBd->hide();
+  HCPPanel->hide();
+
+  // 11.
+  MakeTrickBitmaps();
+
+  // 12. The commands that need a board are off; only South shows.
+  EOSNewHand->setFocus();
+  HandActions(false);
+  HideHandsClick();
+  SetCommandEnabled(ReviewBidding, false);
+  SetCommandEnabled(SaveHandMenu, false);
+  HandMenuButtons();
+
+  // 13.
+  Game.BoardNo = 0;
+  ColourForm(this, true);
+
+  // 14. The window's language.
+  Game.UILanguage = Game.Options.Language;
+  LanguageClick(this);
+
+  // 15.
+  SetupBidPad();
+  PrintTopLine();
+
+  // 16. Outside developer mode the splash stays until six seconds have
+  // passed since the showing began; the window keeps painting meanwhile
+  // but takes no input.
+  if (Game.DevMode)
+    FinishShow();
+  else
+    Pauser().After(Game.ShowTime, SplashSeconds, [this] { FinishShow(); });
+}
+
+void TDeskTop::FinishShow() {
+  // 17.
+  NewPlayerMsg = HiddenText("LabelNewPlayerMessage");
+  if (splash_) {
+    splash_->hide();
+    splash_->deleteLater();
+    splash_ = nullptr;
+  }
+  menuBar()->setEnabled(true);
+  centralWidget()->setEnabled(true);
+  QApplication::restoreOverrideCursor();
+  ready_ = true;
+  activateWindow();
+  raise();
+}
+
+void TDeskTop::closeEvent(QCloseEvent* event) {
+  FormClose();
+  QMainWindow::closeEvent(event);
+}
+
+void TDeskTop::FormClose() {
+  // The help viewer is told to close here once the program shows help.
+}
+
+void TDeskTop::FormDestroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  RemoveAppHook();
+  // The settings are written only over an existing file.
+  if (shown_ && !LocateUserFile(OptionsFileName).ReadPath.empty()) {
+    const TIoResult saved = SaveOptions();
+    if (!saved) TableServices().Message(FromCore(saved.Message));
+  }
+  hands_.reset();
+  if (splash_) {
+    delete splash_;
+    splash_ = nullptr;
+  }
+}
+
+void TDeskTop::ExitMenuClick() {
+  // The program ends at once: the window is destroyed (and writes the
+  // settings) without being closed first.
+  QCoreApplication::exit(0);
+}
+
+void TDeskTop::SetupOptions1Click() {
+  TSetupOptions dialog(this, NewPlayerMsg);
+  if (dialog.exec() == QDialog::Accepted) {
+    PrintTopLine();
+    ApplyOptions();
+    quintrel::ApplyCardBacks();
+    MakeTrickBitmaps();
+    ApplySeatMasks();
+    if (DealLoaded()) RedrawAllHands();
+    if (Game.GameState == PhasePlay) ExposeDummy();
+    ColourForm(this, true);
+  }
+  if (hands_) hands_->RepaintAll();
+  update();
+}
+
+void TDeskTop::MakeTrickBitmaps() {
+  const int design = Game.Options.DeckBack < BackDesigns ? Game.Options.DeckBack : 0;
+  const TPixmap& up = CardBitmaps().Cells[BackIndex(design)];
+  TrickBitmapUp = ToImage(up);
+  TrickBitmapSide = ToImage(TransposedPicture(up));
+}
+
+void TDeskTop::PrintTopLine() {
+  setWindowTitle(TopLineText(FromCore(PlayerNameText(Game.Options))));
+}
+
+void TDeskTop::HandActions(bool enable) {
+  for (QObject* command : {static_cast<QObject*>(ReplayHand), static_cast<QObject*>(RebidHand2),
+                           static_cast<QObject*>(SaveHandMenu), static_cast<QObject*>(PrintHandMenu),
+                           static_cast<QObject*>(ButReplayHand)})
+    SetCommandEnabled(command, enable);
+}
+
+void TDeskTop::ClosePanels() {
+  ThePlayPad->hide();
+  SetCommandEnabled(ReviewBidding, true);
+  EndofBidding->hide();
+  EndofScoring->hide();
+}
+
+void TDeskTop::HideHandsClick() {
+  Game.FaceUpSeats = SouthOnly;
+  SetCommandEnabled(HideHands, false);
+  SetCommandEnabled(ShowHands, true);
+  ApplySeatMasks();
+  if (DealLoaded()) {
+    if (Game.GameState == PhasePlay) ExposeDummy();
+    RedrawAllHands();
+  }
+}
+
+void TDeskTop::HandMenuButtons() {
+  const bool saved = SavedHandsFileHasBoards(LocateUserFile(SavedHandsFileName).ReadPath);
+  SetCommandEnabled(ButSavedHand, saved);
+  SetCommandEnabled(PlaySavedHand, saved);
+  SetCommandEnabled(DeleteaSavedHand, saved);
+}
+
+void TDeskTop::PlacePointer() {
+  const QRect item = menuBar()->actionGeometry(Language1->menuAction());
+  if (!item.isValid()) return;
+  const QPoint left = centralWidget()->mapFrom(this, menuBar()->mapTo(this, item.topLeft()));
+  Pointer->move(std::max(0, left.x() - Pointer->width()), 0);
+}
+
+void TDeskTop::LanguageClick(QObject* sender) {
+  Pointer->hide();
+  auto* item = qobject_cast<QAction*>(sender);
+  if (item) {
+    const int language = TagOf(item) - LanguageTagBase;
+    Game.UILanguage = std::uint8_t(language);
+    Game.Options.Language = std::uint8_t(language);
+    item->setChecked(true);
+  } else if (PlayerNameText(Game.Options).empty()) {
+    // No player yet: the Language menu carries a question mark, and the
+    // pointer shows where it is.
+    Language1->setIcon(QIcon(QPixmap::fromImage(QuestionMark->Picture())));
+    PlacePointer();
+    Pointer->show();
+    Pointer->raise();
+  }
+  for (QAction* language : LanguageItems)
+    if (TagOf(language) == LanguageTagBase + Game.UILanguage) {
+      language->setChecked(true);
+      if (Pointer->isHidden()) Language1->setIcon(language->icon());
+      break;
+    }
+  DeskTopTexts().Apply(this, Game.Options.Language);
+  Game.UILanguage = Game.Options.Language;
+  DrawHonourLetters(HonourBand(Game.UILanguage));
+  if (hands_) hands_->RepaintAll();
+  NewPlayerMsg = HiddenText("LabelNewPlayerMessage");
+}
+
+void TDeskTop::SetupBidPad() {
+  BidPad->move(BidPadLeft, Table->y());
+  BidPad->raise();
+  Game.NoRuffSuit = 0;
+}
+
+void TDeskTop::CloseBidReviewClick() {
+  BidReviewPanel->hide();
+  CloseBidReview->hide();
+}
+
+}  // namespace quintrel::table

@@ -1,0 +1,195 @@
+// The main window, the card table: it lives for the whole run. It lays the
+// table out when it is first shown (the four hands around the table panel,
+// the command panels, the board panel, the bid box), holds the main menu,
+// receives the card-chosen message, and writes the settings when it goes.
+//
+// Commands whose work comes with later parts of the program (the auction,
+// the card play, saved hands, printing, languages and help) are present in
+// the menu and disabled: a command is enabled only once it is "built"
+// (MarkBuilt), whatever the state rules below ask for it.
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/CardLogic.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace quintrel::table {
+
+class TImage;
+class TPanel;
+class TShape;
+class TSplashScreen;
+class TTableHands;
+
+// The design size of the table's layout; the layout is centred in the
+// maximised window.
+inline constexpr int DeskWidth = 840, DeskHeight = 520;
+
+// The window caption: "Quintrel 1 -  " and the player's name, at most 44
+// characters.
+QString TopLineText(const QString& playerName);
+// The won-tricks back lying on its side: pixel (y, x) of the result is
+// pixel (x, y) of the upright back (a mirror on the diagonal).
+TPixmap TransposedPicture(const TPixmap& picture);
+// Whether the saved-hands file at path holds at least one saved board (a
+// section with at least one key line).
+bool SavedHandsFileHasBoards(const std::string& path);
+// A command is enabled when the state asks for it and its work is built.
+void MarkBuilt(QObject* command, bool built = true);
+bool IsBuilt(const QObject* command);
+void SetCommandEnabled(QObject* command, bool enabled);
+
+class TDeskTop final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // splash: the splash window the first showing frees when it is done.
+  explicit TDeskTop(TSplashScreen* splash = nullptr);
+  ~TDeskTop() override;
+
+  // The window's operations, by the names of what they serve.
+  void FormCreate();
+  void FormShow();
+  void FormClose();
+  void FormDestroy();
+  void ExitMenuClick();
+  void SetupOptions1Click();
+  bool AppHook(int message);
+  void SelectCard();
+  void MakeTrickBitmaps();
+  void PrintTopLine();
+  void HandActions(bool enable);
+  void ClosePanels();
+  void HideHandsClick();
+  void HandMenuButtons();
+  void LanguageClick(QObject* sender);
+  void SetupBidPad();
+  void CloseBidReviewClick();
+
+  // True once the first showing is complete (the splash window is gone).
+  bool Ready() const { return ready_; }
+  TTableHands* TableHands() const { return hands_.get(); }
+  // The area the table's layout is placed in (window coordinates of the
+  // hands and of the table panel are relative to it).
+  QWidget* Desk() const { return desk_; }
+  // A hidden label's translated text (vul0, ByLabel, LabelHCP, ...).
+  QString HiddenText(const char* name) const;
+
+  // Areas of the window.
+  TPanel* Table = nullptr;
+  TImage* HandNorth = nullptr;
+  TImage* HandEast = nullptr;
+  TImage* HandSouth = nullptr;
+  TImage* HandWest = nullptr;
+  TPanel* ThePlayPad = nullptr;
+  QPushButton* ButClearTable = nullptr;
+  QPushButton* TPPFast = nullptr;
+  QPushButton* ButHint = nullptr;
+  QPushButton* ButPlayHint = nullptr;
+  QPushButton* TPPBackup = nullptr;
+  TPanel* EndofBidding = nullptr;
+  QPushButton* EOBStart = nullptr;
+  QPushButton* EOBRebid = nullptr;
+  QPushButton* EOBNewHand = nullptr;
+  QPushButton* EOBTakeBack = nullptr;
+  TPanel* EndofScoring = nullptr;
+  QPushButton* EOSNewHand = nullptr;
+  QPushButton* ButReplayHand = nullptr;
+  QPushButton* ButSavedHand = nullptr;
+  TPanel* PlayPanel = nullptr;
+  TImage* ContractImg = nullptr;
+  QLabel* PlayPanelNSTrks = nullptr;
+  QLabel* PlayPanelEWTrks = nullptr;
+  TPanel* StopLight = nullptr;
+  TShape* Shape1 = nullptr;
+  TShape* Shape2 = nullptr;
+  TShape* Shape3 = nullptr;
+  TPanel* DupBd = nullptr;
+  TPanel* Dup = nullptr;
+  TShape* NorthVul = nullptr;
+  TShape* SouthVul = nullptr;
+  TShape* WestVul = nullptr;
+  TShape* EastVul = nullptr;
+  QLabel* TheBoardNo = nullptr;
+  QLabel* TheDealer = nullptr;
+  QLabel* TheVul = nullptr;
+  QLabel* HandSeed = nullptr;
+  QLabel* BidSysLabel = nullptr;
+  TPanel* HCPPanel = nullptr;
+  QLabel* NHCP = nullptr;
+  QLabel* SHCP = nullptr;
+  TPanel* TricksWL = nullptr;
+  std::array<TImage*, 13> TrickImages{};  // Image1 .. Image13
+  TPanel* BidPad = nullptr;
+  TPanel* BidReviewPanel = nullptr;
+  TPanel* BidTopPan = nullptr;
+  QPushButton* CloseBidReview = nullptr;
+  QLabel* TableComment = nullptr;
+  TImage* Pointer = nullptr;
+  TImage* QuestionMark = nullptr;
+  std::array<TPanel*, 4> BPanels{};   // the auction's seat headers, North to West
+  std::array<QLabel*, 4> VulLabels{};  // vul0 .. vul3
+
+  // The main menu.
+  QMenu* File1 = nullptr;
+  QMenu* PlayOptions = nullptr;
+  QMenu* BiddingSystem1 = nullptr;
+  QMenu* Language1 = nullptr;
+  QMenu* Help1 = nullptr;
+  QAction* Preferences1 = nullptr;
+  QAction* NewHandMenu = nullptr;
+  QAction* SaveHandMenu = nullptr;
+  QAction* PlaySavedHand = nullptr;
+  QAction* DeleteaSavedHand = nullptr;
+  QAction* PrintHandMenu = nullptr;
+  QAction* ExitMenu = nullptr;
+  QAction* ReplayHand = nullptr;
+  QAction* RebidHand2 = nullptr;
+  QAction* ShowHands = nullptr;
+  QAction* HideHands = nullptr;
+  QAction* ReviewBidding = nullptr;
+  std::vector<QAction*> SystemItems;    // Line5, Line1, Line2, Line3, Line4, line7
+  std::vector<QAction*> LanguageItems;  // Danish, English, French, German, Italian1, Norwegian, Swedish
+  QAction* Contents1 = nullptr;
+  QAction* SystemSummary1 = nullptr;
+  QAction* AboutQuintrel = nullptr;
+
+  // Program-wide values of the window.
+  int BidPadLeft = 0;
+  QImage TrickBitmapUp;    // the back upright: tricks won by North-South
+  QImage TrickBitmapSide;  // the back on its side: tricks won by East-West
+  std::vector<std::string> PointsLines;
+  QString NewPlayerMsg;
+  bool HandsDealt = false;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateComponents();
+  void CreateMenu();
+  void FinishShow();
+  void PlacePointer();
+
+  TSplashScreen* splash_ = nullptr;
+  QWidget* desk_ = nullptr;
+  std::unique_ptr<TTableHands> hands_;
+  bool shown_ = false;
+  bool ready_ = false;
+  bool destroyed_ = false;
+};
+
+}  // namespace quintrel::table
