@@ -237,6 +237,9 @@ void TextFaults(const TSequenceRecord& r, std::vector<std::string>& faults) {
 }  // namespace
 
 std::vector<std::string> SplitCommaText(std::string_view text) {
+  // The list ends at a NUL character, as a list read from a C string does;
+  // read on, a NUL outside quotes would start an empty item without end.
+  text = text.substr(0, text.find('\0'));
   std::vector<std::string> items;
   std::size_t p = 0;
   const std::size_t end = text.size();
