@@ -1,11 +1,15 @@
 // Call texts as the sequence files, the expected-call list and the auction
 // list hold them: any bytes give a call code 0..38, and the parse obeys
-// the rules that do not depend on the exact text.
+// the rules that do not depend on the exact text. The same bytes as a
+// list of calls or lights, split as the table splits it, give items that
+// each parse and that a quoted list gives back unchanged.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "FuzzCheck.h"
+#include "RecordLint.h"
 #include "model/Common.h"
 
 using namespace quintrel;
@@ -27,10 +31,41 @@ std::string Show(const std::string& text) {
   return "\"" + shown + "\"";
 }
 
+// The items as a list again, every item quoted.
+std::string QuotedList(const std::vector<std::string>& items) {
+  std::string list;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) list += ',';
+    list += '"';
+    for (char c : items[i]) list += c == '"' ? std::string("\"\"") : std::string(1, c);
+    list += '"';
+  }
+  return list;
+}
+
+void CheckList(const std::string& text) {
+  using dealer::seqcheck::SplitCommaText;
+  const std::vector<std::string> items = SplitCommaText(text);
+  Require(items.size() <= text.size() + 1, "a list has at most one item more than characters");
+  const bool quoted = text.find('"') != std::string::npos;
+  for (const std::string& item : items) {
+    Require(BidTextToCode(item) <= NoCall, "every item reads as a call code");
+    if (!quoted) {
+      for (unsigned char c : item)
+        Require(c != ',' && c > ' ', "an unquoted item holds no comma or blank",
+                Show(text));
+    }
+  }
+  Require(SplitCommaText(QuotedList(items)) == items, "a quoted list splits into the same items",
+          Show(text));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
+  CheckList(text);
+
   const TBidCode code = BidTextToCode(text);
   Require(code <= NoCall, "a call code is 0..38", Show(text));
 

@@ -1,6 +1,7 @@
 // A bidding-system file of any length: it is read as whole 653-byte
-// records, every record decodes and encodes back to its own bytes, and the
-// texts of a record never reach past their fields.
+// records, every record decodes and encodes back to its own bytes, the
+// texts of a record never reach past their fields, and seqcheck's checks
+// end on every record, finding a fault in every record the dealer refuses.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "FuzzCheck.h"
+#include "RecordLint.h"
+#include "dealer/RecordCheck.h"
 #include "dealer/SequenceRecord.h"
 #include "model/SeqFile.h"
 
@@ -25,6 +28,16 @@ void RequireTextInField(const TRecordText<Capacity>& field) {
   Require(field.At(0) == '\0' && field.At(Capacity + 1) == '\0', "no place outside the field");
 }
 
+const TDealTables& Tables() {
+  static const TDealTables* tables = [] {
+    auto* t = new TDealTables;
+    TIoResult loaded = LoadDealTables(QUINTREL_FUZZ_TABLES, *t);
+    Require(bool(loaded), "the dealer tables load", loaded.Message);
+    return t;
+  }();
+  return *tables;
+}
+
 void CheckRecord(const TSequenceBytes& bytes) {
   const TSequenceRecord record = DecodeSequenceRecord(bytes);
   Require(EncodeSequenceRecord(record) == bytes, "a record encodes back to its own bytes");
@@ -37,6 +50,12 @@ void CheckRecord(const TSequenceBytes& bytes) {
   RequireTextInField(record.Lights);
   RequireTextInField(record.LeadDirector);
   Require(record.SplitMode() == (bytes[82] == '*'), "split mode is byte 82");
+
+  const std::string refusal = RecordError(record, Tables());
+  const std::vector<std::string> faults = seqcheck::RecordFaults(record, Tables());
+  Require(refusal.empty() || !faults.empty(), "seqcheck finds a fault in every refused record",
+          refusal);
+  for (const std::string& fault : faults) Require(!fault.empty(), "every fault says what it is");
 }
 
 }  // namespace
