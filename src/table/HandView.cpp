@@ -3,7 +3,6 @@
 #include <QApplication>
 
 #include "model/Clock.h"
-#include "model/Common.h"
 #include "model/GameState.h"
 #include "table/AppMessages.h"
 #include "table/CardDeck.h"
@@ -19,9 +18,6 @@ TMouseButton ButtonOf(Qt::MouseButton button) {
     default: return TMouseButton::Left;
   }
 }
-
-// Where each seat's played card lies, from the table panel's top-left.
-constexpr TPoint PlayedCardOffset[4] = {{84, 5}, {160, 50}, {84, 103}, {8, 50}};
 
 }  // namespace
 
@@ -82,21 +78,8 @@ void TTableHands::RepaintAll() {
 }
 
 void CreateHand(TSeat seat, const TRect& image) {
-  THands& hand = Game.Hands[seat & 3];
-  hand = THands{};
-  hand.Seat = seat;
-  hand.PartnerSeat = Partner(seat);
-  hand.LHOSeat = LHO(seat);
-  hand.RHOSeat = Partner(hand.LHOSeat);
-  hand.SeatName = std::string(SeatNames[seat & 3]);
-  hand.Side = SideOf(seat);
-  hand.HumanControlled = false;
-  hand.FaceUp = false;
   const TRect& table = HandDisplayState.TablePanel;
-  hand.TableTop = table.Top + PlayedCardOffset[seat & 3].Y;
-  hand.TableLeft = table.Left + PlayedCardOffset[seat & 3].X;
-  for (int suit = 0; suit < 4; ++suit) hand.Suits[suit].SuitIndex = std::uint8_t(suit);
-
+  Game.Hands[seat & 3].Create(seat, true, table.Left, table.Top);
   THandCards& cards = HandDisplayState.Seats[seat & 3];
   cards.Image = image;
   for (int index = 1; index <= 16; ++index) {
@@ -107,7 +90,6 @@ void CreateHand(TSeat seat, const TRect& image) {
     cards.Cards[index] = card;
     HandDisplay().CardChanged(seat, index, false);
   }
-  hand.TableCard = 0;
 }
 
 TRect RectOf(const QWidget* widget) {

@@ -5,13 +5,13 @@
 
 #ifdef QUINTREL_HAVE_RESOURCES
 // The resource library's registration function (Q_INIT_RESOURCE form).
-int qInitResources_quintrel();
+int qInitResources_pictures();
 #endif
 
 namespace quintrel::table {
 
 namespace {
-const QString prefix = QStringLiteral(":/quintrel/");
+const QString prefix = QStringLiteral(":/pictures/");
 }
 
 QString CardDeckResource() { return prefix + QStringLiteral("CardDeck.png"); }
@@ -27,7 +27,7 @@ QString MenuBitmapResource(const QString& itemName) {
 
 void InitResources() {
 #ifdef QUINTREL_HAVE_RESOURCES
-  static const bool done = (qInitResources_quintrel(), true);
+  static const bool done = (qInitResources_pictures(), true);
   (void)done;
 #endif
 }

@@ -100,7 +100,7 @@ TSetupOptions::TSetupOptions(QWidget* owner, QString newPlayerMsg)
 
   connect(NewPlayer, &QLineEdit::textChanged, this, [this] { NewPlayerClick(); });
   connect(SkillSlide, &QScrollBar::valueChanged, this, [this] { SkillSlideChange(); });
-  connect(CardBack, &QComboBox::activated, this, [this](int index) { CardBackChange(index); });
+  connect(CardBack, &QComboBox::activated, this, [this] { CardBackChange(); });
   connect(NewColorButton, &QPushButton::clicked, this, [this] { NewColorButtonClick(); });
   connect(StdColorButton, &QPushButton::clicked, this, [this] { StdColorButtonClick(); });
   connect(DarkButton, &QPushButton::clicked, this, [this] { DarkButtonClick(); });
@@ -181,7 +181,8 @@ void TSetupOptions::SkillSlideChange() {
   SkillLevel->setText(QString::number(SkillSlide->value()));
 }
 
-void TSetupOptions::CardBackChange(int index) {
+void TSetupOptions::CardBackChange() {
+  const int index = CardBack->currentIndex();
   if (index < 0 || !BackPreview) return;
   BackPreview->SetBackDesign(TRank(index));
   BackPreview->SetBackColor(NoColour);

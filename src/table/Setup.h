@@ -46,7 +46,7 @@ class TSetupOptions final : public QDialog {
   void FormActivate();
   void SetUpCards();
   void SkillSlideChange();
-  void CardBackChange(int index);
+  void CardBackChange();
   void NewColorButtonClick();
   void StdColorButtonClick();
   void DarkButtonClick();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -82,22 +83,6 @@ QAction* Item(QWidget* window, QMenu* menu, const char* name, QKeySequence key =
   menu->addAction(action);
   SetCommandEnabled(action, false);
   return action;
-}
-
-// The learner's control and the face-up state of every hand from the seat
-// masks.
-void ApplySeatMasks() {
-  for (THands& hand : Game.Hands) {
-    hand.HumanControlled = (Game.HumanSeats & SeatBit(hand.Seat)) != 0;
-    hand.FaceUp = (Game.FaceUpSeats & SeatBit(hand.Seat)) != 0;
-  }
-}
-
-// A board has been dealt: North holds cards.
-bool DealLoaded() {
-  for (const TSuitData& suit : Game.Hands[North].Suits)
-    if (suit.Holding & AllRanks) return true;
-  return false;
 }
 
 }  // namespace
@@ -358,6 +343,9 @@ void TDeskTop::CreateMenu() {
 
 void TDeskTop::FormCreate() {
   InstallAppHook([this](int message) { return AppHook(message); });
+  // Every key of the window reaches FormKeyDown before the control that
+  // has the focus.
+  QCoreApplication::instance()->installEventFilter(this);
 }
 
 bool TDeskTop::AppHook(int message) {
@@ -366,8 +354,41 @@ bool TDeskTop::AppHook(int message) {
   return true;
 }
 
-void TDeskTop::SelectCard() {
-  // The card play answers the learner's chosen card (ChosenCard) here.
+void TDeskTop::SelectCard() { emit CardSelected(); }
+
+bool TDeskTop::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && ready_) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && widget->window() == this) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (FormKeyDown(key->key(), key->modifiers())) return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+bool TDeskTop::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+  if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) return false;
+  if (Game.GameState == PhasePlay) return PlayKeyDown(key);
+  return false;
+}
+
+bool TDeskTop::PlayKeyDown(int key) {
+  THands* hand = Game.CurrentHand;
+  if (!hand) return false;
+  switch (key) {
+    case Qt::Key_Left: MoveSelection(*hand, TSelectionKey::Left); return true;
+    case Qt::Key_Up: MoveSelection(*hand, TSelectionKey::Up); return true;
+    case Qt::Key_Right: MoveSelection(*hand, TSelectionKey::Right); return true;
+    case Qt::Key_Down: MoveSelection(*hand, TSelectionKey::Down); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // A complete trick waits to be cleared first (the card play does that).
+      if (Game.TableFull) return false;
+      if (ConfirmSelection(*hand)) SelectCard();
+      return true;
+    default: return false;
+  }
 }
 
 QString TDeskTop::HiddenText(const char* name) const {
@@ -507,6 +528,7 @@ void TDeskTop::FormDestroy() {
   if (destroyed_) return;
   destroyed_ = true;
   RemoveAppHook();
+  QCoreApplication::instance()->removeEventFilter(this);
   // The settings are written only over an existing file.
   if (shown_ && !LocateUserFile(OptionsFileName).ReadPath.empty()) {
     const TIoResult saved = SaveOptions();

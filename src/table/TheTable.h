@@ -77,6 +77,9 @@ class TDeskTop final : public QMainWindow {
   void LanguageClick(QObject* sender);
   void SetupBidPad();
   void CloseBidReviewClick();
+  // The keys: the window sees every key first. True when a key was handled.
+  bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+  bool PlayKeyDown(int key);
 
   // True once the first showing is complete (the splash window is gone).
   bool Ready() const { return ready_; }
@@ -174,7 +177,12 @@ class TDeskTop final : public QMainWindow {
   QString NewPlayerMsg;
   bool HandsDealt = false;
 
+ signals:
+  // SelectCard: the learner's card (ChosenCard) is to be played.
+  void CardSelected();
+
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -31,6 +32,9 @@
 #include "table/ColourValue.h"
 #include "table/Pause.h"
 #include "table/TableServices.h"
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace quintrel::table::testing {
 

@@ -1,0 +1,66 @@
+// Pictures of the windows for the documentation: the table with a fixed
+// deal and the preferences dialog. Taken only when QUINTREL_SCREENSHOTS
+// names a folder to write them to.
+#include "TableTestSupport.h"
+#include "model/DealText.h"
+#include "table/Program.h"
+#include "table/Setup.h"
+#include "table/TableStyle.h"
+#include "table/TheTable.h"
+
+namespace quintrel::table::testing {
+namespace {
+
+constexpr const char* ShownDeal =
+    "N:A643.KJT8.92.AK3 2.653.QJT7.T9842 KQ97.Q9.AK54.J75 JT85.A742.863.Q6";
+
+class Screenshots : public TableTest {
+ protected:
+  void SetUp() override {
+    folder = QString::fromLocal8Bit(qgetenv("QUINTREL_SCREENSHOTS"));
+    if (folder.isEmpty()) GTEST_SKIP() << "QUINTREL_SCREENSHOTS names no folder";
+    TableTest::SetUp();
+    SetProgramClock(nullptr);
+    InstallTableStyle();
+    WriteBytes(Dir / "Danish1.seq", std::vector<std::uint8_t>(653, 0));
+    WriteBytes(Dir / "Tqw.CDA", {});
+    InitModules(Dir.Path());
+    ResetCardBitmaps();
+    LoadDeck();
+    ASSERT_TRUE(SetDefaultOptions());
+    SetPlayerName(Game.Options, "Anna");
+    ASSERT_TRUE(SaveOptions());
+  }
+  void Save(QWidget& widget, const char* name) {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ASSERT_TRUE(widget.grab().save(folder + "/" + name));
+  }
+  QString folder;
+};
+
+TEST_F(Screenshots, TableWithFourHands) {
+  TDeskTop desktop;
+  desktop.resize(900, 580);
+  desktop.show();
+  ASSERT_TRUE(ParseDeal(ShownDeal));
+  for (THands& hand : Game.Hands)
+    for (int suit = 0; suit < 4; ++suit)
+      hand.Suits[suit].Holding = hand.Suits[suit].Dealt = Game.Holdings[hand.Seat][suit];
+  Game.GameState = PhaseAuction;  // the hands in the auction's suit order
+  Game.FaceUpSeats = 30;
+  for (THands& hand : Game.Hands) {
+    hand.FaceUp = true;
+    BuildCards(hand);
+  }
+  RedrawAllHands();
+  Save(desktop, "table.png");
+}
+
+TEST_F(Screenshots, Preferences) {
+  TSetupOptions dialog(nullptr, "");
+  dialog.show();
+  Save(dialog, "preferences.png");
+}
+
+}  // namespace
+}  // namespace quintrel::table::testing
