@@ -33,14 +33,16 @@ struct TSuitView {
   THolding* LHOTrumps = nullptr;
   THolding* RHOTrumps = nullptr;
 
-  // Derived by the engine.
-  std::uint16_t MyLowest = 0;
-  std::uint16_t MySecond = 0;
-  std::int32_t OurSecond = 0;
-  std::int32_t TheirSecond = 0;
-  std::int32_t OurCards = 0;
-  std::int32_t TheirCards = 0;
-  std::uint32_t AllCards = 0;  // cache key of the card-derived fields
+  // Derived by the engine. Every card-valued field is a rank bit or a
+  // union of them, kept unsigned: the engine compares holdings and cards as
+  // unsigned numbers, which for disjoint sets compares their highest cards.
+  std::uint16_t MyLowest = 0;  // 0 when void
+  std::uint16_t MySecond = 0;  // 0 with fewer than two cards
+  THolding OurSecond = 0;
+  THolding TheirSecond = 0;
+  THolding OurCards = 0;
+  THolding TheirCards = 0;
+  std::uint32_t AllCards = 0;  // all four holdings at the last refresh: the cache key
   std::uint32_t AllTrumps = 0;
   std::int32_t OurMaxLen = 0;
   std::int32_t TheirMaxLen = 0;
@@ -55,21 +57,21 @@ struct TSuitView {
   std::int32_t LastTricks = 0;
   std::int32_t NetTricks = 0;
   std::int32_t LeadScore = 0;
-  std::int32_t PartnerLowest = 0;
+  THolding PartnerLowest = 0;
   std::int32_t PartnerEntries = 0;
   std::int32_t MyEntries = 0;
   std::int32_t LHOEntries = 0;
   std::int32_t RHOEntries = 0;
-  std::uint32_t AnalysedCards = 0;
-  std::int32_t MyThird = 0;
-  std::int32_t PartnerThird = 0;
-  std::int32_t TheirThird = 0;
-  std::int32_t LHOSecond = 0;
-  std::int32_t RHOSecond = 0;
-  std::int32_t PartnerSecond = 0;
+  std::uint32_t AnalysedCards = 0;  // OurCards | TheirCards at the last analysis
+  THolding MyThird = 0;
+  THolding PartnerThird = 0;
+  THolding TheirThird = 0;
+  THolding LHOSecond = 0;
+  THolding RHOSecond = 0;
+  THolding PartnerSecond = 0;
   std::int32_t HonourLeadFrom = 0;
   std::int32_t LeadFrom = 0;
-  std::uint32_t AnalysedTrumps = 0;
+  std::uint32_t AnalysedTrumps = 0;  // AllTrumps at the last analysis
   std::uint8_t SuitRuns = 0;
   std::uint8_t PartnerHasTop = 0;
 };
