@@ -53,11 +53,11 @@ void CheckList(const std::string& text) {
     if (!quoted) {
       for (unsigned char c : item)
         Require(c != ',' && c > ' ', "an unquoted item holds no comma or blank",
-                Show(text));
+                [&] { return Show(text); });
     }
   }
   Require(SplitCommaText(QuotedList(items)) == items, "a quoted list splits into the same items",
-          Show(text));
+          [&] { return Show(text); });
 }
 
 }  // namespace
@@ -66,33 +66,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data), size);
   CheckList(text);
 
+  const auto shown = [&] { return Show(text); };
   const TBidCode code = BidTextToCode(text);
-  Require(code <= NoCall, "a call code is 0..38", Show(text));
+  Require(code <= NoCall, "a call code is 0..38", shown);
 
   // Every call the parse finds is written back by its short text and read
   // again as the same call.
   if (code != NoCall) {
     Require(BidTextToCode(CallShortText(code)) == code, "short text reads back",
-            Show(text) + " -> " + CallShortText(code));
+            [&] { return Show(text) + " -> " + CallShortText(code); });
   }
 
   // The suit-symbol escape is removed before anything else is read.
   if (text.find('~') == std::string::npos)
-    Require(BidTextToCode("~" + text) == code, "a leading ~ changes nothing", Show(text));
+    Require(BidTextToCode("~" + text) == code, "a leading ~ changes nothing", shown);
 
   // A remark in brackets behind a call is not read.
   std::string unescaped = text;
   if (auto tilde = unescaped.find('~'); tilde != std::string::npos) unescaped.erase(tilde, 1);
   if (!unescaped.empty() && text.find('(') == std::string::npos) {
-    Require(BidTextToCode(text + "(" + text) == code, "a remark after ( is not read", Show(text));
+    Require(BidTextToCode(text + "(" + text) == code, "a remark after ( is not read", shown);
   }
 
-  // A call in brackets reads as the call itself, when the bracket is closed
-  // and nothing but the escape precedes the call.
-  if (text.find('(') == std::string::npos && text.find('~') == std::string::npos &&
-      !text.empty() && text.back() != ')' && text.size() <= 249) {
-    Require(BidTextToCode("(" + text + ")") == code, "(call) reads as call", Show(text));
-    Require(BidTextToCode("(" + text) == NoCall, "an open bracket is no call", Show(text));
+  // A call in brackets reads as the call itself; without its closing
+  // bracket it is no call.
+  if (text.find('(') == std::string::npos && text.find('~') == std::string::npos && !text.empty() &&
+      text.back() != ')' && text.size() <= 249) {
+    Require(BidTextToCode("(" + text + ")") == code, "(call) reads as call", shown);
+    Require(BidTextToCode("(" + text) == NoCall, "an open bracket is no call", shown);
   }
   return 0;
 }

@@ -57,8 +57,7 @@ void Prepare(TDealer& dealer) {
 }
 
 int Points(THolding h) {
-  return 4 * bool(h & BitAce) + 3 * bool(h & BitKing) + 2 * bool(h & BitQueen) +
-         bool(h & BitJack);
+  return 4 * bool(h & BitAce) + 3 * bool(h & BitKing) + 2 * bool(h & BitQueen) + bool(h & BitJack);
 }
 
 // The cards a shape character gives.
@@ -92,16 +91,26 @@ bool WithinSplitLimits(const int suitLengths[5]) {
 // What the vulnerability rule allows.
 bool VulnerabilityFits(char rule, const std::string& vul) {
   switch (rule) {
-    case '0': return vul == "None" || vul == "NS" || vul == "EW" || vul == "Both";
-    case '1': return vul == "None";
-    case '2': return vul == "NS";
-    case '3': return vul == "EW";
-    case '4': return vul == "Both";
-    case '5': return vul == "NS" || vul == "Both";
-    case '6': return vul == "None" || vul == "EW";
-    case '7': return vul == "EW" || vul == "Both";
-    case '8': return vul == "None" || vul == "NS";
-    default: return false;
+    case '0':
+      return vul == "None" || vul == "NS" || vul == "EW" || vul == "Both";
+    case '1':
+      return vul == "None";
+    case '2':
+      return vul == "NS";
+    case '3':
+      return vul == "EW";
+    case '4':
+      return vul == "Both";
+    case '5':
+      return vul == "NS" || vul == "Both";
+    case '6':
+      return vul == "None" || vul == "EW";
+    case '7':
+      return vul == "EW" || vul == "Both";
+    case '8':
+      return vul == "None" || vul == "NS";
+    default:
+      return false;
   }
 }
 
@@ -119,7 +128,8 @@ void CheckBoard(const TDealer& dealer, const TDealResult& result, const TSeqFile
   Require(board.Deal.size() == std::size_t(DealTextLength) && board.Deal[0] == 'N',
           "the deal is a 69-character text from North", board.Deal);
   TDealError error = ParseDealText(board.Deal, holdings);
-  Require(!error, "the deal text reads as 52 different cards", board.Deal + ": " + error.Message);
+  Require(!error, "the deal text reads as 52 different cards",
+          [&] { return board.Deal + ": " + error.Message; });
 
   // The hands as the record numbers them.
   const int flip = dealer.SeatOneSouth;
@@ -155,13 +165,14 @@ void CheckBoard(const TDealer& dealer, const TDealResult& result, const TSeqFile
   for (int s = 1; s <= 4; ++s) {
     Require(points[s] >= ranges[s].Min && points[s] <= ranges[s].Max,
             "every seat's points lie in its range",
-            "seat " + std::to_string(s) + ": " + std::to_string(points[s]));
+            [&] { return "seat " + std::to_string(s) + ": " + std::to_string(points[s]); });
     Require(points[s] == dealer.HcpTarget[s], "every seat holds its drawn points");
   }
   const std::string pointsStart = "N:" + std::to_string(points[boardSeat(1) == North ? 1 : 3]) +
                                   " " + std::to_string(points[boardSeat(1) == North ? 3 : 1]) + " ";
-  Require(board.Points.rfind(pointsStart, 0) == 0, "the points text starts with North's and South's",
-          board.Points + " / " + pointsStart);
+  Require(board.Points.rfind(pointsStart, 0) == 0,
+          "the points text starts with North's and South's",
+          [&] { return board.Points + " / " + pointsStart; });
 
   // The conditions, tested on the deal as handed over.
   Require(CheckConditions(r.Conditions.Text(), THandView{hands, points}),
@@ -172,7 +183,7 @@ void CheckBoard(const TDealer& dealer, const TDealResult& result, const TSeqFile
   Require(board.Dealer == letter(r.DealerChar), "the dealer is the record's, turned round");
   Require(board.Declarer == letter(r.DeclarerChar), "the declarer is the record's, turned round");
   Require(VulnerabilityFits(r.VulChar, board.Vulnerability), "the vulnerability follows the rule",
-          std::string(1, r.VulChar) + " " + board.Vulnerability);
+          [&] { return std::string(1, r.VulChar) + " " + board.Vulnerability; });
   Require(board.Bids == r.Bids.Text() && board.Lights == r.Lights.Text() &&
               board.LeadDirector == r.LeadDirector.Text() && board.SeqTag == r.SeqTag.Text(),
           "calls, lights, lead director and tag come from the record");
@@ -221,8 +232,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               again.Attempts == result.Attempts && again.Message == result.Message,
           "the same state gives the same outcome");
   if (result) {
-    Require(SameBoard(fresh.CurrentBoard, used->CurrentBoard), "the same state deals the same board",
-            fresh.CurrentBoard.Deal + " / " + used->CurrentBoard.Deal);
+    Require(SameBoard(fresh.CurrentBoard, used->CurrentBoard),
+            "the same state deals the same board",
+            [&] { return fresh.CurrentBoard.Deal + " / " + used->CurrentBoard.Deal; });
     Require(random.Seed == usedRandom->Seed, "the same state makes the same draws");
   }
   return 0;

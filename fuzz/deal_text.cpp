@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(SameHoldings(Game.Holdings, marker), "a refused deal leaves Game.Holdings alone");
     Require(!error.Message.empty() && message == error.Message, "a refusal says why");
     Require(error.Position >= 0 && error.Position <= DealTextLength,
-            "the place of the fault lies in the deal", std::to_string(error.Position));
+            "the place of the fault lies in the deal",
+            [&] { return std::to_string(error.Position); });
     Require(error.Kind != TDealError::TooShort || size < std::size_t(DealTextLength),
             "only a short text is refused as short");
     return 0;
@@ -69,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       seen[suit] |= h;
       cards += std::popcount(h);
     }
-    Require(cards == 13, "every hand holds 13 cards", std::to_string(cards));
+    Require(cards == 13, "every hand holds 13 cards", [cards] { return std::to_string(cards); });
   }
   for (TSuit suit = 0; suit < 4; ++suit) Require(seen[suit] == AllRanks, "every card is dealt");
 

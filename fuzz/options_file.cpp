@@ -64,8 +64,8 @@ void RequireInRange(const TOptionsRec& o) {
 }
 
 // The bytes the defaults leave as the file had them.
-constexpr int KeptPlaces[][2] = {{0x00, 0x09}, {0x0B, 0x0C}, {0x12, 0x13}, {0x2E, 0x38},
-                                 {0x49, 0x4C}};
+constexpr int KeptPlaces[][2] = {
+    {0x00, 0x09}, {0x0B, 0x0C}, {0x12, 0x13}, {0x2E, 0x38}, {0x49, 0x4C}};
 
 }  // namespace
 
@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       for (auto [from, to] : KeptPlaces)
         for (int i = from; i < to; ++i)
           Require(file[i] == data[i], "a foreign file passes on the bytes the defaults leave",
-                  "offset " + std::to_string(i));
+                  [i] { return "offset " + std::to_string(i); });
     }
   }
   if (!valid) {
@@ -103,8 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TOptionsRec& o = Game.Options;
     Require(o.ThinkTime == DefaultThinkTime && o.DeckBack == DefaultDeckBack && o.BidSystem == 0 &&
                 o.Language == 0 && o.PlayerName[0] == 0 && o.LightFaces == DefaultLightFaces &&
-                o.DeckBackColor == DefaultDeckBackColor &&
-                o.ScreenColors == DefaultScreenColors,
+                o.DeckBackColor == DefaultDeckBackColor && o.ScreenColors == DefaultScreenColors,
             "a file that is no settings file gives the defaults");
   }
 

@@ -152,8 +152,8 @@ TEST(SaveUnderKill, FileIsAlwaysTheOldOrTheNewSettings) {
     const Bytes file = ReadBytes(path);
     ASSERT_EQ(file.size(), std::size_t(OptionsRecordSize)) << "after kill " << kill;
     const std::int64_t found = RecordInFile(file, finished, begun);
-    ASSERT_NE(found, -1) << "after kill " << kill << " the file is neither settings "
-                         << finished << " nor " << begun;
+    ASSERT_NE(found, -1) << "after kill " << kill << " the file is neither settings " << finished
+                         << " nor " << begun;
     if (begun != finished) ++killedMidSave;
     if (begun != finished && found == begun) ++newerFound;
 
@@ -170,9 +170,10 @@ TEST(SaveUnderKill, FileIsAlwaysTheOldOrTheNewSettings) {
   EXPECT_GT(killedMidSave, Kills / 4);
   std::size_t left = 0;
   for (const auto& entry : fs::directory_iterator(dir.Path())) left += entry.path() != path;
-  std::printf("%d kills, %d during a save (%d of them after the rename), %u saves, "
-              "%zu unfinished temporary files left\n",
-              Kills, killedMidSave, newerFound, next - 1, left);
+  std::printf(
+      "%d kills, %d during a save (%d of them after the rename), %u saves, "
+      "%zu unfinished temporary files left\n",
+      Kills, killedMidSave, newerFound, next - 1, left);
 }
 
 // Runs body in a child process, so that limits, mounts and user changes
@@ -276,7 +277,9 @@ TEST(SaveFailure, FullDiskKeepsTheOldFileAndSaysWhy) {
     std::printf("(no private mounts here: a file size limit stands in for the full disk)\n");
     if (std::string failed = SaveFirstSettings(dir.Path()); !failed.empty()) return failed;
     ::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limit {10, 10};
+    struct rlimit limit {
+      10, 10
+    };
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return "setrlimit failed";
     return CheckRefusedSave(dir.Path(), std::strerror(EFBIG));
   });
