@@ -47,6 +47,17 @@ class TDrawReplay {
   int Flip = -1;
 
   void Run(int fileCount) {
+    try {
+      Replay(fileCount);
+    } catch (const TOutOfStep&) {
+      // reported where the draws parted
+    }
+  }
+
+ private:
+  struct TOutOfStep {};
+
+  void Replay(int fileCount) {
     Next(fileCount, "record");
     int range[9];
     ASSERT_EQ(std::sscanf(std::string(r_.HcpRanges.Text()).c_str(), "%d-%d %d-%d %d-%d %d-%d",
@@ -68,13 +79,18 @@ class TDrawReplay {
     EXPECT_EQ(at_, draws_.size()) << "draws left over";
   }
 
- private:
+  // The next draw, which must have been made below n; the replay stops at
+  // the first draw that is not.
   std::uint32_t Next(std::uint32_t n, const char* what) {
     if (at_ >= draws_.size()) {
       ADD_FAILURE() << "no draw left for " << what;
-      return 0;
+      throw TOutOfStep{};
     }
-    EXPECT_EQ(draws_[at_].N, n) << what << " at draw " << at_;
+    if (draws_[at_].N != n) {
+      ADD_FAILURE() << what << " at draw " << at_ << " was drawn below " << draws_[at_].N
+                    << " instead of " << n;
+      throw TOutOfStep{};
+    }
     return draws_[at_++].Result;
   }
 
