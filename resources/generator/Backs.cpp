@@ -42,7 +42,8 @@ QImage FramedBack(QRgb key) {
 QImage PictureBack(QRgb key, const std::function<void(FlatCanvas&)>& draw) {
   QImage card = FramedBack(key);
   FlatCanvas canvas(kCardWidth, kCardHeight, 8);
-  canvas.painter().setClipRect(QRectF(kInnerLeft, kInnerTop, kInnerRight - kInnerLeft + 1, kInnerBottom - kInnerTop + 1));
+  const QRectF inner(kInnerLeft, kInnerTop, kInnerRight - kInnerLeft + 1, kInnerBottom - kInnerTop + 1);
+  canvas.painter().setClipRect(inner);
   draw(canvas);
   Blit(card, canvas.Reduce(), 0, 0);
   return card;

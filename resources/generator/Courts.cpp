@@ -128,7 +128,7 @@ void Face(Layer& body, double cy, double rx, double ry) {
   body.Shape(Ellipse(35.5, cy, rx, ry), kWhite);
   const int eyeY = int(cy) - 1;
   Dots(body, {{33, eyeY}, {32, eyeY - 2}, {33, eyeY - 2}, {34, eyeY - 2}}, kBlack);
-  Dots(body, {{35, eyeY + 1}, {35, eyeY + 2}, {34, eyeY + 3}}, kBlack);
+  Dots(body, {{35, eyeY + 1}, {35, eyeY + 2}}, kBlack);
 }
 
 void Mouth(Layer& body, int y) { Dots(body, {{34, y}, {35, y}}, kRed); }

@@ -7,6 +7,8 @@
 #include "PixelFont.h"
 #include "Raster.h"
 
+#include <QPainterPathStroker>
+
 #include <cmath>
 #include <string>
 #include <utility>
@@ -83,7 +85,7 @@ void PutPips(QImage& card, int suit, int rank) {
   }
 }
 
-// The number cards' corners: the index at columns 3..10 (the ten at 1..12)
+// The number cards' corners: the index at columns 3..10 (the ten at 2..12)
 // over a small pip, and the same turned round in the opposite corner.
 void PutNumberCorners(QImage& card, int suit, int rank) {
   if (rank == 10)
@@ -98,17 +100,25 @@ QImage AceCard(int suit) {
   QImage card = BlankCard(kWhite);
   const QRgb colour = SuitColour(suit);
   if (suit == kSpades) {
-    // The ace of spades carries the large ornamented spade.
-    constexpr int w = 37, h = 43;
-    FlatCanvas canvas(w + 6, h + 6, 8);
-    canvas.Fill(SuitPath(kSpades, QRectF(0, 0, w + 6, h + 6)), kBlack);
-    canvas.Fill(SuitPath(kSpades, QRectF(2, 2.6, w + 2, h + 1.6)), kWhite);
-    canvas.Fill(SuitPath(kSpades, QRectF(3, 4, w, h)), kBlack);
+    // The ace of spades carries the large spade inside a ring of its own
+    // outline, with a star in the middle.
+    constexpr int w = 33, h = 39, margin = 5, size = w + 2 * margin;
+    const QPainterPath spade = SuitPath(kSpades, QRectF(margin, margin, w, h));
+    auto grown = [&](double by) {
+      QPainterPathStroker stroker;
+      stroker.setWidth(2 * by);
+      stroker.setJoinStyle(Qt::RoundJoin);
+      return spade.united(stroker.createStroke(spade));
+    };
+    FlatCanvas canvas(size, h + 2 * margin, 8);
+    canvas.Fill(grown(4.4), kBlack);
+    canvas.Fill(grown(2.9), kWhite);
+    canvas.Fill(spade, kBlack);
     QPainterPath star;
-    const double cx = (w + 6) / 2.0, cy = 27.5;
+    const double cx = size / 2.0, cy = margin + h * 0.50;
     for (int i = 0; i < 8; ++i) {
       const double angle = i * 3.14159265358979 / 4;
-      const double r = i % 2 ? 3.2 : 7.5;
+      const double r = i % 2 ? 2.6 : 6.5;
       const QPointF p(cx + r * std::sin(angle), cy - r * std::cos(angle));
       if (i == 0)
         star.moveTo(p);
@@ -117,10 +127,10 @@ QImage AceCard(int suit) {
     }
     star.closeSubpath();
     canvas.Fill(star, kWhite);
-    canvas.FillEllipse(cx, cy, 2.0, 2.0, kRed);
+    canvas.FillEllipse(cx, cy, 1.6, 1.6, kRed);
     QImage big = canvas.Reduce({kRed, kWhite, kBlack});
     MirrorLeftHalf(big);
-    Blit(card, big, 35 - (w + 6) / 2, 47 - (h + 6) / 2);
+    Blit(card, big, 35 - size / 2, 47 - (h + 2 * margin) / 2);
   } else {
     constexpr int w = 27, h = 31;
     Blit(card, PipSprite(suit, w, h, colour), 35 - w / 2, 47 - h / 2);

@@ -49,7 +49,8 @@ QImage CardDeck() {
   deck.fill(kSilver);
   QPainter painter(&deck);
   for (int suit = 0; suit < 4; ++suit)
-    for (int rank = 0; rank < 15; ++rank) painter.drawImage(rank * kCardWidth, suit * kCardHeight, FaceCard(suit, rank));
+    for (int rank = 0; rank < 15; ++rank)
+      painter.drawImage(rank * kCardWidth, suit * kCardHeight, FaceCard(suit, rank));
   for (int design = 0; design < kBackDesigns; ++design)
     painter.drawImage(design * kCardWidth, 4 * kCardHeight, BackCard(design));
   painter.end();

@@ -72,7 +72,10 @@ QImage UnionFlag() {
 QImage StarsAndStripes() {
   constexpr QRgb red = Rgb(178, 34, 52), blue = Rgb(60, 59, 110);
   return Flag([=](int x, int y) {
-    if (x < 6 && y < 5) return (x % 2 == 1 && y % 2 == 1) || (x % 2 == 0 && y % 2 == 0 && x > 0 && y > 0) ? kWhite : blue;
+    if (x < 6 && y < 5) {  // the canton with rows of stars
+      const bool star = (x % 2 == 1 && y % 2 == 1) || (x % 2 == 0 && y % 2 == 0 && x > 0 && y > 0);
+      return star ? kWhite : blue;
+    }
     return y % 2 == 0 ? red : kWhite;
   });
 }

@@ -65,10 +65,10 @@ QPainterPath UnitSuit(int suit) {
     case kDiamonds: {
       QPainterPath path;
       path.moveTo(0.5, 0.0);
-      path.quadTo(0.68, 0.30, 1.0, 0.5);
-      path.quadTo(0.68, 0.70, 0.5, 1.0);
-      path.quadTo(0.32, 0.70, 0.0, 0.5);
-      path.quadTo(0.32, 0.30, 0.5, 0.0);
+      path.quadTo(0.73, 0.27, 1.0, 0.5);
+      path.quadTo(0.73, 0.73, 0.5, 1.0);
+      path.quadTo(0.27, 0.73, 0.0, 0.5);
+      path.quadTo(0.27, 0.27, 0.5, 0.0);
       path.closeSubpath();
       return path;
     }

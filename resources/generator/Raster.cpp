@@ -3,7 +3,6 @@
 #include <QPen>
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace quintrel::pictures {

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <utility>
 #include <string>
 
 namespace pictures = quintrel::pictures;
@@ -37,6 +38,57 @@ QImage Enlarged(const QImage& image, int factor, QRgb ground) {
   return flat.scaled(image.width() * factor, image.height() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
+// The faces as the program shows them when the player picks dark faces.
+QImage DarkFaces(QImage deck) {
+  for (int y = 0; y < 4 * 95; ++y)
+    for (int x = 0; x < deck.width(); ++x) {
+      const QRgb c = deck.pixel(x, y);
+      if (c == pictures::kRed) deck.setPixel(x, y, 0xFF800000);
+      if (c == pictures::kYellow) deck.setPixel(x, y, 0xFF808000);
+    }
+  return deck;
+}
+
+// A hand laid out as on the table: cards 18 pixels apart, 17 more between
+// suits, one card highlighted, and a fan of backs 10 pixels apart below.
+QImage Hand(const QImage& deck) {
+  const int cards[][2] = {{3, 14}, {3, 13}, {3, 10}, {3, 4}, {2, 12}, {2, 11}, {2, 9},
+                          {0, 14}, {0, 8},  {0, 2},  {1, 13}, {1, 7}, {1, 3}};
+  QImage table(400, 230, QImage::Format_ARGB32);
+  table.fill(0xFF008080);
+  QPainter painter(&table);
+  int x = 4, suit = -1;
+  for (int i = 0; i < 13; ++i) {
+    if (cards[i][0] != suit) {
+      x += 17;
+      suit = cards[i][0];
+    }
+    QImage card = deck.copy(cards[i][1] * 71, cards[i][0] * 95, 71, 95);
+    if (i == 6)
+      for (int py = 0; py < 95; ++py)
+        for (int px = 0; px < 71; ++px)
+          if (card.pixel(px, py) == pictures::kWhite) card.setPixel(px, py, 0xFFAAC3E6);
+    for (auto [cx, cy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {70, 0}, {69, 0}, {70, 1},
+                          {0, 94}, {1, 94}, {0, 93}, {70, 94}, {69, 94}, {70, 93}})
+      card.setPixel(cx, cy, 0xFF008080);
+    painter.drawImage(x, 8, card);
+    x += 18;
+  }
+  for (int i = 0; i < 13; ++i) {
+    QImage back = deck.copy(13 * 71, 4 * 95, 71, 95);
+    const QRgb key = back.pixel(10, 10);
+    for (auto [cx, cy] : {std::pair{70, 0}, {69, 0}, {70, 1}, {70, 94}, {69, 94}, {70, 93}})
+      back.setPixel(cx, cy, 0xFF008080);
+    for (auto [cx, cy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {0, 94}, {1, 94}, {0, 93}})
+      back.setPixel(cx, cy, i == 0 ? 0xFF008080 : key);
+    if (i > 0)
+      for (auto [cx, cy] : {std::pair{0, 0}, {1, 0}, {0, 94}, {1, 94}}) back.setPixel(cx, cy, pictures::kBlack);
+    painter.drawImage(20 + i * 10, 120, back);
+  }
+  painter.end();
+  return table;
+}
+
 bool WritePictures(const QDir& dir) {
   bool ok = Save(pictures::CardDeck(), dir, "CardDeck.png", false);
   ok = Save(pictures::HonoursPicture(), dir, "Honors.png", false) && ok;
@@ -57,8 +109,11 @@ bool WritePreviews(const QDir& dir) {
     ok = Save(Enlarged(deck.copy(11 * 71, suit * 95, 3 * 71, 95), 6, pictures::kSilver), dir,
               QString("courts-suit%1-6x.png").arg(suit), false) && ok;
   ok = Save(Enlarged(honours, 8, pictures::kWhite), dir, "honours-8x.png", false) && ok;
+  ok = Save(Enlarged(DarkFaces(deck), 2, pictures::kSilver), dir, "deck-dark-2x.png", false) && ok;
+  ok = Save(Enlarged(Hand(deck), 3, pictures::kSilver), dir, "hand-3x.png", false) && ok;
   for (const pictures::Icon& icon : pictures::Icons())
-    ok = Save(Enlarged(icon.image, icon.image.width() < 64 ? 8 : 2, 0xFF008080), dir, "icon-" + icon.fileName, false) && ok;
+    ok = Save(Enlarged(icon.image, icon.image.width() < 64 ? 8 : 2, 0xFF008080), dir, "icon-" + icon.fileName,
+              false) && ok;
   return ok;
 }
 

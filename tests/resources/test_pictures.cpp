@@ -216,7 +216,7 @@ TEST(Pictures, TheGeneratorDrawsTheSameBytesEveryTime) {
     QFile built(QDir(QUINTREL_PICTURES_DIR).filePath(name)), again(QDir(dir.path()).filePath(name));
     ASSERT_TRUE(built.open(QIODevice::ReadOnly)) << name.toStdString();
     ASSERT_TRUE(again.open(QIODevice::ReadOnly)) << name.toStdString();
-    EXPECT_EQ(built.readAll(), again.readAll()) << name.toStdString();
+    EXPECT_TRUE(built.readAll() == again.readAll()) << name.toStdString() << " differs";
   }
 }
 
