@@ -16,23 +16,6 @@ constexpr bool Sideways(TSeat seat) { return seat == East || seat == West; }
 
 bool Holds(const THands& hand, TSuit suit) { return (hand.Suits[suit].Holding & AllRanks) != 0; }
 
-int CardCount(const THands& hand) {
-  int count = 0;
-  for (const TSuitData& suit : hand.Suits) count += suit.Count;
-  return count;
-}
-
-int SuitsHeld(const THands& hand) {
-  int held = 0;
-  for (const TSuitData& suit : hand.Suits) held += suit.Count > 0;
-  return held;
-}
-
-bool IsHiddenHuman(TSeat seat) {
-  const THands& hand = Game.Hands[seat];
-  return hand.HumanControlled && !hand.FaceUp;
-}
-
 void Changed(const THands& hand, int index, bool toFront) {
   HandDisplay().CardChanged(hand.Seat, index, toFront);
 }
@@ -186,7 +169,7 @@ void ShowFaces(THands& hand) {
     y = image.Top - RowHeight;
   } else {
     y = image.Top;
-    const int width = CardCount(hand) * FaceUpStep + 61 + (SuitsHeld(hand) - 1) * SuitGap;
+    const int width = hand.CardCount() * FaceUpStep + 61 + (hand.SuitsHeld() - 1) * SuitGap;
     x = width > table.Width ? image.Left + image.Width - width
                             : table.Left + (table.Width - width) / 2;
   }
@@ -238,7 +221,7 @@ void ShowBacks(THands& hand, bool refresh) {
   else if (hand.Seat == West)
     x = WestIndent;
   else
-    x = (table.Left - image.Left) + (table.Width - (CardCount(hand) * BackStep + 61)) / 2;
+    x = (table.Left - image.Left) + (table.Width - (hand.CardCount() * BackStep + 61)) / 2;
   int y = 0;
 
   for (int i = 13; i >= 1; --i) {

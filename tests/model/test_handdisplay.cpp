@@ -77,22 +77,15 @@ class HandDisplayTest : public ::testing::Test {
   void SetUp() override {
     ResetGameState();
     ResetHandDisplay();
-    for (TSeat s = 0; s < 4; ++s) {
-      Game.Hands[s].Seat = s;
-      Game.Hands[s].PartnerSeat = Partner(s);
-      Game.Hands[s].LHOSeat = LHO(s);
-      Game.Hands[s].RHOSeat = RHO(s);
-    }
     SetServices(&beeps);
     SetHandDisplay(&display);
     Game.TableColour = 0x00AA00;
     SetTablePanelRect({300, 200, 400, 200});
+    for (TSeat s = 0; s < 4; ++s) Game.Hands[s].Create(s, true, 300, 200);
     SetHandImageRect(North, {150, 50, 700, 100});
     SetHandImageRect(East, {720, 180, 240, 200});
     SetHandImageRect(South, {150, 420, 700, 100});
     SetHandImageRect(West, {40, 180, 240, 200});
-    Game.Hands[South].TableLeft = 384;
-    Game.Hands[South].TableTop = 303;
   }
   void TearDown() override {
     SetServices(nullptr);
@@ -367,8 +360,8 @@ TEST_F(HandDisplayTest, PlayedCardMovesToTheTable) {
   south.TableCard = 1;
   ShowCardOnTable(south);
   const TCardState& card = Card(South, 1);
-  EXPECT_EQ(card.Left, 384);
-  EXPECT_EQ(card.Top, 303);
+  EXPECT_EQ(card.Left, 300 + 84);  // South's place on the table
+  EXPECT_EQ(card.Top, 200 + 103);
   EXPECT_TRUE(card.Played);
   EXPECT_TRUE(card.Visible);
   EXPECT_FALSE(card.Enabled);
