@@ -351,14 +351,13 @@ std::string TDealer::DealAttempts(int& attempts) {
 TDealResult TDealer::DealFromSequence(const TSeqFile& file) {
   TDealResult result;
   const std::string fileName = file.Path().empty() ? "the bidding-system file" : LeafName(file.Path());
-  if (!tablesLoaded_) {
-    result.Message = "The dealer tables are not loaded, so no hand can be dealt.";
+  auto fail = [&](std::string message) {
+    result.Message = std::move(message);
+    Services().ShowMessage(result.Message);
     return result;
-  }
-  if (file.Count() <= 0) {
-    result.Message = "No bidding-system file is open, so no hand can be dealt.";
-    return result;
-  }
+  };
+  if (!tablesLoaded_) return fail("The dealer tables are not loaded, so no hand can be dealt.");
+  if (file.Count() <= 0) return fail("No bidding-system file is open, so no hand can be dealt.");
   if (badFile_ != file.Path() || badFileCount_ != file.Count() ||
       badReasons_.size() != std::size_t(file.Count())) {
     badFile_ = file.Path();
@@ -395,9 +394,14 @@ TDealResult TDealer::DealFromSequence(const TSeqFile& file) {
     faults += "\rrecord " + std::to_string(RecordNumber) + ", tag \"" +
               std::string(SequenceRecord.SeqTag.Text()) + "\": " + reason;
   }
-  result.Message = "No hand could be dealt from " + fileName + ". These records cannot be dealt:" + faults;
-  Services().ShowMessage(result.Message);
-  return result;
+  return fail("No hand could be dealt from " + fileName + ". These records cannot be dealt:" +
+              faults);
+}
+
+void ResetDealerState() {
+  TDealer fresh(Game.Random);
+  if (TheDealer.TablesLoaded()) fresh.SetDealTables(TheDealer.Tables.Odds12, TheDealer.Tables.Odds3);
+  TheDealer = fresh;
 }
 
 TIoResult InitDealer() {

@@ -81,7 +81,10 @@ class TDealer {
   void SetDealTables(const TOddsTable& odds12, const TOddsTable& odds3);
   bool TablesLoaded() const { return tablesLoaded_; }
 
-  // Deals a board from a random record of file into CurrentBoard.
+  // Deals a board from a random record of file into CurrentBoard. When no
+  // board can be dealt (no tables, no records, three bad records in a
+  // row) the learner is told why through Services().ShowMessage, the
+  // result carries the same text, and CurrentBoard keeps the last board.
   TDealResult DealFromSequence(const TSeqFile& file);
 
   // The steps, on the module state below.
@@ -127,8 +130,14 @@ class TDealer {
   std::vector<std::string> badReasons_;  // per record: why it is bad, or empty
 };
 
-// The program's dealer, drawing from Game.Random.
+// The program's dealer, drawing from Game.Random. The table calls
+// DealFromSequence() for every new board and then reads
+// TheDealer.CurrentBoard (see TVesk in HandOver.h).
 extern TDealer TheDealer;
+
+// Puts TheDealer's board variables and marks back to their start values;
+// the tables loaded at start-up stay.
+void ResetDealerState();
 
 // The module's start-up: seeds Game.Random from the clock and loads the
 // dealer tables of the data folder (Game.Folders.DataDir). A failure is a
