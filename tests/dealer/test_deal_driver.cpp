@@ -310,7 +310,7 @@ TEST(DrawOrder, SplitModeWithRejectedSplits) {
 
 TEST(DrawOrder, PassThatFails) {
   test::TRecordSpec spec;
-  spec.Shapes[0] = " 7600";
+  spec.Shapes[0] = " 7600 76";  // a part group is no group: the draw is below 1
   spec.Shapes[1] = "*";
   spec.Shapes[2] = " 3334";
   spec.HcpRanges = "15-18 0-40 0-40 0-40";
