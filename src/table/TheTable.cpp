@@ -411,6 +411,7 @@ void TDeskTop::FormShow() {
   Game.ShowTime = ProgramClock().Now();
   menuBar()->setEnabled(false);
   centralWidget()->setEnabled(false);
+  if (splash_) splash_->raise();
 
   // 2.
   DeskTopTexts().Apply(this, Game.Options.Language);

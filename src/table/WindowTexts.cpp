@@ -201,8 +201,8 @@ const TMultiLang& SplashTexts() {
           EnglishRow("Label1", "Quintrel"),
           EnglishRow("Label2", "Educational Computer Bridge"),
           EnglishRow("Label5", ". . .  loading files"),
-          EnglishRow("Label3", "Bridge teaching program"),
-          EnglishRow("Label4", "Bid and play with the computer"),
+          EnglishRow("Label3", "Made by the Quintrel developers"),
+          EnglishRow("Label4", "Built with Qt 6"),
       },
       Fonts(1, 1, 1, 1, 1, 1, 1));
   return table;
