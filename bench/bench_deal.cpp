@@ -97,13 +97,8 @@ void RegisterSystemFiles() {
   }
 }
 
+const bool systemFilesRegistered = (RegisterSystemFiles(), true);
+
 }  // namespace
 
-int main(int argc, char** argv) {
-  RegisterSystemFiles();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+BENCHMARK_MAIN();

@@ -18,7 +18,7 @@ namespace quintrel::dealer::test {
 
 inline const std::string FixtureDir = std::string(QUINTREL_TEST_FIXTURES) + "/dealer/";
 
-struct TRecordSpec {
+struct TRecordFields {
   std::string Shapes[4];
   std::string Conditions;
   std::string HcpRanges = "0-40 0-40 0-40 0-40";
@@ -32,19 +32,19 @@ struct TRecordSpec {
   std::string LeadDirector;
 };
 
-inline TSequenceRecord MakeRecord(const TRecordSpec& spec) {
+inline TSequenceRecord MakeRecord(const TRecordFields& fields) {
   TSequenceRecord r;
-  for (int s = 0; s < 4; ++s) r.Shapes[s].Assign(spec.Shapes[s]);
-  r.Conditions.Assign(spec.Conditions);
-  r.HcpRanges.Assign(spec.HcpRanges);
-  r.VulChar = spec.Vul;
-  r.DealerChar = spec.Dealer;
-  r.DeclarerChar = spec.Declarer;
-  r.SeqTag.Assign(spec.Tag);
-  r.PointsTemplate.Assign(spec.PointsTemplate);
-  r.Bids.Assign(spec.Bids);
-  r.Lights.Assign(spec.Lights);
-  r.LeadDirector.Assign(spec.LeadDirector);
+  for (int s = 0; s < 4; ++s) r.Shapes[s].Assign(fields.Shapes[s]);
+  r.Conditions.Assign(fields.Conditions);
+  r.HcpRanges.Assign(fields.HcpRanges);
+  r.VulChar = fields.Vul;
+  r.DealerChar = fields.Dealer;
+  r.DeclarerChar = fields.Declarer;
+  r.SeqTag.Assign(fields.Tag);
+  r.PointsTemplate.Assign(fields.PointsTemplate);
+  r.Bids.Assign(fields.Bids);
+  r.Lights.Assign(fields.Lights);
+  r.LeadDirector.Assign(fields.LeadDirector);
   return r;
 }
 

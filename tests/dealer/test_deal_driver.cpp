@@ -284,52 +284,52 @@ void ExpectSomeSeed(const TSequenceRecord& record, const TDealTables& tables, Wa
 }
 
 TEST(DrawOrder, NormalModeWithRejectedAttempts) {
-  test::TRecordSpec spec;
-  spec.Shapes[0] = " 4333 3433 4432";
-  spec.Shapes[1] = " 3433 4333 3325";
-  spec.Shapes[2] = " 3343 3334 2443";
-  spec.Shapes[3] = " 3334 3343 4243";
-  spec.HcpRanges = "15-17 0-12 8-9 0-40";
-  spec.Conditions = "11G 3e7 ";
-  spec.Vul = '0';
-  ExpectSomeSeed(test::MakeRecord(spec), test::FixtureTables(),
+  test::TRecordFields fields;
+  fields.Shapes[0] = " 4333 3433 4432";
+  fields.Shapes[1] = " 3433 4333 3325";
+  fields.Shapes[2] = " 3343 3334 2443";
+  fields.Shapes[3] = " 3334 3343 4243";
+  fields.HcpRanges = "15-17 0-12 8-9 0-40";
+  fields.Conditions = "11G 3e7 ";
+  fields.Vul = '0';
+  ExpectSomeSeed(test::MakeRecord(fields), test::FixtureTables(),
                  [](const TDrawReplay& r) { return r.Attempts >= 3 && r.PointTries > r.Attempts; },
                  "rejected attempts and point draws");
 }
 
 TEST(DrawOrder, SplitModeWithRejectedSplits) {
-  test::TRecordSpec spec;
-  spec.Shapes[0] = " 5521 5530";
-  spec.Shapes[1] = "*";
-  spec.Shapes[2] = " 2254 2263 1165";
-  spec.HcpRanges = "11-15 0-40 6-9 0-40";
-  spec.Vul = '6';
-  ExpectSomeSeed(test::MakeRecord(spec), test::FixtureTables(),
+  test::TRecordFields fields;
+  fields.Shapes[0] = " 5521 5530";
+  fields.Shapes[1] = "*";
+  fields.Shapes[2] = " 2254 2263 1165";
+  fields.HcpRanges = "11-15 0-40 6-9 0-40";
+  fields.Vul = '6';
+  ExpectSomeSeed(test::MakeRecord(fields), test::FixtureTables(),
                  [](const TDrawReplay& r) { return r.SplitTries >= 3; }, "rejected splits");
 }
 
 TEST(DrawOrder, PassThatFails) {
-  test::TRecordSpec spec;
-  spec.Shapes[0] = " 7600 76";  // a part group is no group: the draw is below 1
-  spec.Shapes[1] = "*";
-  spec.Shapes[2] = " 3334";
-  spec.HcpRanges = "15-18 0-40 0-40 0-40";
-  ExpectSomeSeed(test::MakeRecord(spec), test::FixtureTables(),
+  test::TRecordFields fields;
+  fields.Shapes[0] = " 7600 76";  // a part group is no group: the draw is below 1
+  fields.Shapes[1] = "*";
+  fields.Shapes[2] = " 3334";
+  fields.HcpRanges = "15-18 0-40 0-40 0-40";
+  ExpectSomeSeed(test::MakeRecord(fields), test::FixtureTables(),
                  [](const TDrawReplay& r) { return r.FailedPasses >= 2; }, "failed passes");
 }
 
 TEST(DrawOrder, SeatNeedingTwentyEightOrMoreTakesAcesWithoutDraw) {
-  test::TRecordSpec spec;
-  spec.Shapes[0] = " 4333";
-  spec.Shapes[1] = "*";
-  spec.Shapes[2] = " 3433";
-  spec.HcpRanges = "37-37 0-3 0-3 0-3";
+  test::TRecordFields fields;
+  fields.Shapes[0] = " 4333";
+  fields.Shapes[1] = "*";
+  fields.Shapes[2] = " 3433";
+  fields.HcpRanges = "37-37 0-3 0-3 0-3";
   test::TRecordingRandom random(99);
   TDealTables flat;
   flat.Odds12 = flat.Odds3 = test::FlatTable();
   flat.HonourOdds = MakeHonourOdds();
   TDealResult result;
-  TDrawReplay replay = ReplayBoard(test::MakeRecord(spec), flat, 99, &result);
+  TDrawReplay replay = ReplayBoard(test::MakeRecord(fields), flat, 99, &result);
   EXPECT_EQ(replay.SeatDrawsSkipped, 3 * replay.Passes);  // three aces a pass, no seat draw
   EXPECT_EQ(replay.Hands[1][1].substr(0, 3), "AKQ");
   EXPECT_EQ(replay.Points[1], 37);
@@ -510,17 +510,17 @@ TEST(DealFromSequence, SeedSweepGivesRightBoards) {
 // A point draw after which seat 4 can hold no count of its range is tried
 // again; seat 4 never keeps points from an earlier draw.
 TEST(DealFromSequence, SeatFourWithoutWeightIsDrawnAgain) {
-  test::TRecordSpec spec;
-  spec.Shapes[0] = " 4333";
-  spec.Shapes[1] = "*";
-  spec.Shapes[2] = " 3433";
-  spec.HcpRanges = "19-20 0-40 19-20 1-1";
+  test::TRecordFields fields;
+  fields.Shapes[0] = " 4333";
+  fields.Shapes[1] = "*";
+  fields.Shapes[2] = " 3433";
+  fields.HcpRanges = "19-20 0-40 19-20 1-1";
   TDealTables flat;
   flat.Odds12 = flat.Odds3 = test::FlatTable();
   flat.HonourOdds = MakeHonourOdds();
   int zeroWeight = 0;
   for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-    TDrawReplay replay = ReplayBoard(test::MakeRecord(spec), flat, seed);
+    TDrawReplay replay = ReplayBoard(test::MakeRecord(fields), flat, seed);
     EXPECT_EQ(replay.Points[4], 1);
     zeroWeight += replay.ZeroWeightTries;
   }
@@ -637,16 +637,16 @@ TEST(DealFromSequence, NoFileNoBoard) {
 // every board computes its own digits and digits stay as they are.
 TEST(DealFromSequence, TemplateLettersBecomeDigitsForEachBoard) {
   for (std::string tmpl : {"L L", "L 7", "5 7"}) {
-    test::TRecordSpec spec;
-    spec.Shapes[0] = " 5332 4333";
-    spec.Shapes[1] = "*";
-    spec.Shapes[2] = " 3334 2335";
-    spec.HcpRanges = "12-14 0-40 6-9 0-40";
-    spec.PointsTemplate = tmpl;
+    test::TRecordFields fields;
+    fields.Shapes[0] = " 5332 4333";
+    fields.Shapes[1] = "*";
+    fields.Shapes[2] = " 3334 2335";
+    fields.HcpRanges = "12-14 0-40 6-9 0-40";
+    fields.PointsTemplate = tmpl;
     TRandom random(11);
     TDealer dealer(random);
     dealer.SetDealTables(test::FixtureTables().Odds12, test::FixtureTables().Odds3);
-    TSeqFile file = test::FileOf({test::MakeRecord(spec)});
+    TSeqFile file = test::FileOf({test::MakeRecord(fields)});
     auto expected = [&](int seat, char c) {
       return c > 64 ? TemplateDigit(dealer.DealHands, seat, c) : c;
     };

@@ -39,16 +39,16 @@ TEST(TemplateDigit, DistributionPointsByLetter) {
 struct TBoardFixture {
   TBoardFixture(std::vector<std::uint32_t> script, char vul, std::string tmpl = "7 5")
       : random(std::move(script)), dealer(random) {
-    test::TRecordSpec spec;
-    spec.Vul = vul;
-    spec.Dealer = '2';
-    spec.Declarer = '3';
-    spec.Tag = "TAG";
-    spec.PointsTemplate = tmpl;
-    spec.Bids = "P,1N,P,3N,P,P,P";
-    spec.Lights = "0,Y,0,R,0,0,0";
-    spec.LeadDirector = "Sh";
-    dealer.SequenceRecord = test::MakeRecord(spec);
+    test::TRecordFields fields;
+    fields.Vul = vul;
+    fields.Dealer = '2';
+    fields.Declarer = '3';
+    fields.Tag = "TAG";
+    fields.PointsTemplate = tmpl;
+    fields.Bids = "P,1N,P,3N,P,P,P";
+    fields.Lights = "0,Y,0,R,0,0,0";
+    fields.LeadDirector = "Sh";
+    dealer.SequenceRecord = test::MakeRecord(fields);
     SetHand(dealer.DealHands, dealer.HcpTarget, 1, "AQJ8.AQT.A75.653");
     SetHand(dealer.DealHands, dealer.HcpTarget, 2, "932.J972.JT4.A87");
     SetHand(dealer.DealHands, dealer.HcpTarget, 3, "K54.K64.Q962.J94");

@@ -88,16 +88,16 @@ TEST(RecordError, RefusesWhatCannotBeDealt) {
 }
 
 TEST(RecordError, SplitGroupsMustLeaveCardsForSeatsTwoAndFour) {
-  test::TRecordSpec spec;
-  spec.Shapes[0] = " 4333 7330";
-  spec.Shapes[1] = "*";
-  spec.Shapes[2] = " 3334 7222";
-  EXPECT_NE(RecordError(test::MakeRecord(spec), test::FixtureTables()).find("more than 13 cards"),
+  test::TRecordFields fields;
+  fields.Shapes[0] = " 4333 7330";
+  fields.Shapes[1] = "*";
+  fields.Shapes[2] = " 3334 7222";
+  EXPECT_NE(RecordError(test::MakeRecord(fields), test::FixtureTables()).find("more than 13 cards"),
             std::string::npos);
-  spec.Shapes[2] = " 3334 6322";
-  EXPECT_EQ(RecordError(test::MakeRecord(spec), test::FixtureTables()), "");
-  spec.Shapes[0] = " 433";  // no whole group
-  EXPECT_NE(RecordError(test::MakeRecord(spec), test::FixtureTables()).find("no group"),
+  fields.Shapes[2] = " 3334 6322";
+  EXPECT_EQ(RecordError(test::MakeRecord(fields), test::FixtureTables()), "");
+  fields.Shapes[0] = " 433";  // no whole group
+  EXPECT_NE(RecordError(test::MakeRecord(fields), test::FixtureTables()).find("no group"),
             std::string::npos);
 }
 
