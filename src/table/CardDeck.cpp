@@ -14,7 +14,7 @@ constexpr int KeyX = 10, KeyY = 10;
 
 void MarkChanged() { ++CardBitmaps().Version; }
 
-// The pixels of each back that carry its key colour, in the part of the
+// The pixels of each back that carry its key colour, in the area of the
 // back recolouring may touch (rows 0..H-2, columns 1..W-2).
 void FindBackKeys(TCardBitmaps& bitmaps) {
   for (int design = 0; design < BackDesigns; ++design) {

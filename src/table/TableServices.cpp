@@ -19,6 +19,8 @@ QMessageBox::StandardButton TTableServices::Prompt(const QString& text,
   Prompts.push_back(text);
   if (Responder) return Responder(text, buttons);
   QMessageBox box(icon, Title, text, buttons, Parent);
+  // In front of everything, the splash window at start-up included.
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);
   return QMessageBox::StandardButton(box.exec());
 }
 

@@ -576,10 +576,9 @@ void TDeskTop::PrintTopLine() {
 }
 
 void TDeskTop::HandActions(bool enable) {
-  for (QObject* command : {static_cast<QObject*>(ReplayHand), static_cast<QObject*>(RebidHand2),
-                           static_cast<QObject*>(SaveHandMenu), static_cast<QObject*>(PrintHandMenu),
-                           static_cast<QObject*>(ButReplayHand)})
-    SetCommandEnabled(command, enable);
+  const std::initializer_list<QObject*> commands = {ReplayHand, RebidHand2, SaveHandMenu,
+                                                    PrintHandMenu, ButReplayHand};
+  for (QObject* command : commands) SetCommandEnabled(command, enable);
 }
 
 void TDeskTop::ClosePanels() {

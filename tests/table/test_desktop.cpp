@@ -134,6 +134,10 @@ TEST_F(DeskTopTest, WithoutANameTheLanguageMenuPointsTheWay) {
   Start();
   EXPECT_EQ(desktop->windowTitle(), "Quintrel 1 -  ");
   EXPECT_FALSE(desktop->Pointer->isHidden());
+  // The Language menu carries the question mark.
+  const auto argb = [](const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); };
+  EXPECT_EQ(argb(desktop->Language1->icon().pixmap(16).toImage()),
+            argb(desktop->QuestionMark->Picture()));
   EXPECT_EQ(desktop->NewPlayerMsg,
             "Go to the \"Preferences\" screen and type in a New Player Name");
 }
@@ -142,6 +146,9 @@ TEST_F(DeskTopTest, WithANameTheCaptionCarriesItAndNoPointerShows) {
   WriteSettings([](TOptionsRec& o) { SetPlayerName(o, "Anna Christina Bergstrom-Lindqvist"); });
   Start();
   EXPECT_TRUE(desktop->Pointer->isHidden());
+  // The Language menu shows the chosen language's bitmap.
+  EXPECT_EQ(desktop->Language1->icon().cacheKey(), desktop->LanguageItems[1]->icon().cacheKey());
+  EXPECT_FALSE(desktop->Language1->icon().isNull());
   // The name keeps its first 26 characters.
   EXPECT_EQ(desktop->windowTitle(), "Quintrel 1 -  Anna Christina Bergstrom-L");
 }
