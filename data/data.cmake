@@ -9,5 +9,31 @@ add_custom_command(
   COMMENT "Computing the dealer tables odds12 and odds3"
   VERBATIM)
 add_custom_target(quintrel_odds ALL DEPENDS ${odds_outputs})
+
+# Each source names the sequence file it compiles to on its "file:" line.
+file(GLOB system_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/systems/*.bids)
+set(sequence_outputs)
+set(sequence_files)
+foreach(source ${system_sources})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+  file(STRINGS ${source} file_line REGEX "^[ \t]*[Ff][Ii][Ll][Ee][ \t]*:" LIMIT_COUNT 1)
+  string(REGEX REPLACE "^[^:]*:[ \t]*([^ \t#]+).*$" "\\1" sequence_file "${file_line}")
+  if(NOT sequence_file)
+    message(FATAL_ERROR "${source} has no \"file:\" line naming its sequence file")
+  endif()
+  get_filename_component(source_name ${source} NAME)
+  add_custom_command(
+    OUTPUT ${QUINTREL_DATA_DIR}/${sequence_file}
+    COMMAND seqc --data ${QUINTREL_DATA_DIR} ${source}
+    DEPENDS seqc ${source} ${odds_outputs}
+    COMMENT "Compiling ${source_name} into ${sequence_file}"
+    VERBATIM)
+  list(APPEND sequence_outputs ${QUINTREL_DATA_DIR}/${sequence_file})
+  list(APPEND sequence_files ${sequence_file})
+endforeach()
+add_custom_target(quintrel_systems ALL DEPENDS ${sequence_outputs})
+
 add_custom_target(quintrel_data ALL)
-add_dependencies(quintrel_data quintrel_odds)
+add_dependencies(quintrel_data quintrel_odds quintrel_systems)
+# The sequence files the build ships, for the tests.
+set_property(GLOBAL PROPERTY QUINTREL_SEQUENCE_FILES ${sequence_files})

@@ -2,8 +2,19 @@
 # data folder, and the sequence compiler. The data files are built first.
 quintrel_test_suite(data_tests data quintrel_core)
 if(TARGET data_tests)
-  target_include_directories(data_tests PRIVATE ${CMAKE_SOURCE_DIR}/tools)
+  if(TARGET seqc_lib)
+    target_link_libraries(data_tests PRIVATE seqc_lib)
+  endif()
+  get_property(sequence_files GLOBAL PROPERTY QUINTREL_SEQUENCE_FILES)
+  string(REPLACE ";" "," sequence_list "${sequence_files}")
+  target_compile_definitions(data_tests PRIVATE QUINTREL_SEQUENCE_FILES="${sequence_list}")
   if(TARGET quintrel_data)
     add_dependencies(data_tests quintrel_data)
   endif()
+  # Every shipped file passes the sequence checker.
+  foreach(sequence_file ${sequence_files})
+    add_test(NAME data.seqcheck.${sequence_file}
+      COMMAND seqcheck --data ${QUINTREL_DATA_DIR} ${QUINTREL_DATA_DIR}/${sequence_file})
+    set_tests_properties(data.seqcheck.${sequence_file} PROPERTIES LABELS data)
+  endforeach()
 endif()
