@@ -80,7 +80,7 @@ int SafeSideSuitBase(TSuit suit, const TTerms& x, bool& done) {
 }
 
 // Every other side suit of a suit contract.
-int OtherSideSuitBase(TSuit suit, TTerms& x, TSuitView& v) {
+int OtherSideSuitBase(TSuit suit, const TTerms& x, TSuitView& v) {
   const TPlaySuit& t = PlaySuit;
   if (t.OurSureTricks >= 12 - Game.TricksPlayed && t.TheirMaxTrumpLen == 0) {
     if ((x.m == 1 && x.M > x.TC) || (x.p == 1 && x.P > x.TC)) return 350 + x.Sure;
