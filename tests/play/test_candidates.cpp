@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 #include <string>
@@ -13,6 +15,7 @@
 #include "model/Common.h"
 #include "model/GameState.h"
 #include "model/HandData.h"
+#include "model/Services.h"
 #include "play/PlayDiscard.h"
 #include "play/PlayGlob.h"
 #include "play/PlayPC.h"
@@ -96,6 +99,61 @@ TEST(CandidateProperty, EveryListOverSeededBoardsIsSound) {
     }
   }
   EXPECT_EQ(lists, 3000 * 52);
+}
+
+// A list that is not sound is an engine fault: a typed error a test can
+// catch, whatever the rule that produced it.
+TEST(CandidateCheck, RefusesAListThatIsNotSound) {
+  // Trick two: North leads spades, East (J T 9 of spades) to play.
+  ASSERT_TRUE(SetUpPosition(Deal1, "3N", 'S', "2C 9C 6C 3C"));
+  ASSERT_TRUE(PlayCards("2S"));
+  const TCardCode heldSpade = Card("JS"), heldHeart = Card("AH");
+  struct {
+    const char* what;
+    TCandidates list;
+    TCandidateKind kind;
+  } rows[] = {
+      {"no first card", {0, heldSpade, 0, 0, 0}, TCandidateKind::Follow},
+      {"a card not held", {Card("AS"), 0, 0, 0, 0}, TCandidateKind::Follow},
+      {"a card of another suit while holding the led suit", {heldSpade, heldHeart, 0, 0, 0},
+       TCandidateKind::Follow},
+      {"a card twice", {heldSpade, Card("TS"), heldSpade, 0, 0}, TCandidateKind::Follow},
+      {"two cards in one word", {TCardCode(heldSpade | (1u << 5)), 0, 0, 0, 0},
+       TCandidateKind::Follow},
+  };
+  for (const auto& r : rows) {
+    PlayGlob.Candidates = r.list;
+    EXPECT_THROW(CheckCandidates(r.kind), TEngineFault) << r.what;
+  }
+  // Element 4 of a discard list is a score, not a card.
+  PlayGlob.Candidates = {heldSpade, 0, 0, 0, TCardCode(0xFFFF)};
+  EXPECT_NO_THROW(CheckCandidates(TCandidateKind::Discard));
+  EXPECT_NO_THROW(ChooseCandidates());
+}
+
+class MessageToStderr : public TServices {
+ public:
+  void ShowMessage(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
+};
+
+// What the program does with the fault: the logic-error message, then the
+// end, as for a card that is not held.
+void FaultAtTheTable() {
+  MessageToStderr services;
+  SetServices(&services);
+  try {
+    PlayGlob.Candidates = {Card("JS"), 0, 0, 0, 0};  // East's card, North to lead
+    CheckCandidates(TCandidateKind::Lead);
+  } catch (const TEngineFault&) {
+    EndOnEngineFault();
+  }
+}
+
+TEST(CandidateCheckDeathTest, TheProgramEndsWithTheLogicErrorMessage) {
+  ASSERT_TRUE(SetUpPosition(Deal1, "3N", 'S', "2C 9C 6C 3C"));
+  Game.HandNumberText = "12";
+  EXPECT_EXIT(FaultAtTheTable(), ::testing::ExitedWithCode(EXIT_FAILURE),
+              "Logic Error! Play 1 round 4 Hand Number 12");
 }
 
 }  // namespace
