@@ -1,6 +1,7 @@
 #include "model/HandDisplay.h"
 
 #include "model/GameState.h"
+#include "model/Options.h"
 #include "model/Services.h"
 
 namespace quintrel {
@@ -267,7 +268,9 @@ void ShowCardOnTable(THands& hand) {
   card.ShowBack = false;
   card.Hilite = false;
   card.Played = true;
-  card.CornerColor = Game.TableColour;
+  // On the table the corners take the table panel's colour (the panel is
+  // coloured by screen colour 1), not the window's.
+  card.CornerColor = ColourByTag(TablePanelTag, Game.TableColour);
   card.Left = hand.TableLeft;
   card.Top = hand.TableTop;
   card.Visible = true;

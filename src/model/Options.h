@@ -51,6 +51,8 @@ void DefaultColours();
 // The screen colour a window component with this Tag takes: colours 0..3
 // by Tag, any other Tag keeps defaultColour.
 std::int32_t ColourByTag(int tag, std::int32_t defaultColour);
+// The table panel (and the bid pad) carry Tag 1.
+inline constexpr int TablePanelTag = 1;
 
 // The player's name as Windows-1252 text, and setting it (cut to 26).
 std::string PlayerNameText(const TOptionsRec& options);

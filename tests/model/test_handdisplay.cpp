@@ -358,6 +358,8 @@ TEST(HandPicture, LaterBacksShowTheBackColourWhereTheyOverlap) {
 TEST_F(HandDisplayTest, PlayedCardMovesToTheTable) {
   THands& south = SouthToPlay("AKQ2.JT9.543.876");
   south.TableCard = 1;
+  Game.TableColour = 0xC0C0C0;
+  Game.Options.ScreenColors[1] = 0x808000;  // the table panel is teal
   ShowCardOnTable(south);
   const TCardState& card = Card(South, 1);
   EXPECT_EQ(card.Left, 300 + 84);  // South's place on the table
@@ -366,6 +368,7 @@ TEST_F(HandDisplayTest, PlayedCardMovesToTheTable) {
   EXPECT_TRUE(card.Visible);
   EXPECT_FALSE(card.Enabled);
   EXPECT_FALSE(card.ShowBack);
+  EXPECT_EQ(card.CornerColor, 0x808000);  // the table panel's colour, not the window's
   EXPECT_EQ(Card(South, 2).Left, 327 + 17);  // the fan starts again without it
 
   // Taken back, the card shows in its hand again.
