@@ -190,6 +190,7 @@ class TCompiler {
   const dealer::TDealTables& tables_;
   TCompiledSystem out_;
   std::optional<TSequenceSource> current_;
+  std::size_t errorsAtStart_ = 0;  // of the current sequence
 };
 
 TCompiledSystem TCompiler::Run(std::string_view source) {
@@ -214,6 +215,7 @@ TCompiledSystem TCompiler::Run(std::string_view source) {
     if (key == "sequence") {
       Finish();
       current_.emplace();
+      errorsAtStart_ = out_.Errors.size();
       current_->Line = lineNo;
       current_->Title = value;
       if (value.empty()) Error(lineNo, "the sequence has no title");
@@ -475,16 +477,19 @@ void TCompiler::AuctionWords(int line, const std::string& value) {
 void TCompiler::LayoutLine(int line, const std::string& value) {
   TLayoutSource layout;
   layout.Line = line;
-  std::vector<std::string> w = Words(Normalized(value));
-  if (w.size() == 4 && w[3].find('*') != std::string::npos) {
-    std::size_t star = w[3].find('*');
-    if (!ReadInt(w[3].substr(star + 1), layout.Repeat) || layout.Repeat < 1 ||
-        layout.Repeat > GroupsPerList) {
+  // Four shapes, the last one followed by "*n" (with or without a blank)
+  // for a layout dealt n times as often.
+  std::string text = Normalized(value);
+  std::string repeat;
+  if (std::size_t star = text.find('*'); star != std::string::npos) {
+    repeat = Trim(text.substr(star + 1));
+    text.resize(star);
+    if (!ReadInt(repeat, layout.Repeat) || layout.Repeat < 1 || layout.Repeat > GroupsPerList) {
       Error(line, "the repeat of the layout is not a whole number from 1 to 16");
       return;
     }
-    w[3].resize(star);
   }
+  std::vector<std::string> w = Words(text);
   if (w.size() != 4) {
     Error(line, "a layout is four exact shapes, for N, E, S and W");
     return;
@@ -856,13 +861,13 @@ void TCompiler::Finish() {
   if (!current_) return;
   TSequenceSource s = std::move(*current_);
   current_.reset();
-  const std::size_t errorsBefore = out_.Errors.size();
 
   int declarer = 0;
   bool auctionOk = CheckAuction(s, declarer);
   std::vector<std::array<std::string, 4>> shapeLists;
   bool shapesOk = BuildShapes(s, shapeLists);
-  if (!auctionOk || !shapesOk || out_.Errors.size() != errorsBefore) return;
+  // A sequence with any fault gives no record.
+  if (!auctionOk || !shapesOk || out_.Errors.size() != errorsAtStart_) return;
 
   TSequenceRecord record;
   bool fits = true;

@@ -1,0 +1,344 @@
+// The sequence compiler: faults reported at their lines, the shapes shared
+// out over the records' groups, the names of the conditions, and the dump
+// that compiles back to the same bytes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "SeqSource.h"
+#include "Shapes.h"
+#include "Vocabulary.h"
+#include "dealer/Conditions.h"
+#include "dealer/DealTables.h"
+
+namespace {
+
+using namespace quintrel;
+using namespace quintrel::seqc;
+
+const std::string DataDir = std::string(QUINTREL_DATA_DIR) + "/";
+
+const dealer::TDealTables& Tables() {
+  static const dealer::TDealTables tables = [] {
+    dealer::TDealTables t;
+    auto r = dealer::LoadDealTables(DataDir, t);
+    EXPECT_TRUE(r.Ok) << r.Message;
+    return t;
+  }();
+  return tables;
+}
+
+// A sound sequence, line by line (line n of the text is Base[n - 1]).
+const std::vector<std::string> Base = {
+    "file: T.seq",                            // 1
+    "sequence: base",                         // 2
+    "dealer: N",                              // 3
+    "N: 15-17, 4-3-3-3",                      // 4
+    "E: 0-12, no overcall over notrump",      // 5
+    "S: 8-9, 3=3=4=3",                        // 6
+    "W: 0-12",                                // 7
+    "auction: 1NT/Y P 2NT/Y P P P",           // 8
+};
+
+std::string Source(int line, const std::string& text) {
+  std::string out;
+  for (int n = 1; n <= int(Base.size()); ++n) {
+    if (n == line) {
+      if (!text.empty()) out += text + "\n";
+    } else {
+      out += Base[n - 1] + "\n";
+    }
+  }
+  return out;
+}
+
+TEST(Seqc, TheBaseSequenceCompiles) {
+  TCompiledSystem s = CompileSystem(Source(0, ""), Tables());
+  ASSERT_TRUE(s.Ok()) << s.Errors[0].Message;
+  ASSERT_EQ(s.RecordCount(), 1);
+  const dealer::TSequenceRecord& r = s.Sequences[0].Records[0];
+  EXPECT_EQ(r.Bids.Text(), "1N,P,2N,P,P,P");
+  EXPECT_EQ(r.Lights.Text(), "Y,0,Y,0,0,0");
+  EXPECT_EQ(r.HcpRanges.Text(), "15-17 0-12 8-9 0-12");
+  EXPECT_EQ(r.Shapes[0].Text(), " 4333 3433 3343 3334");
+  EXPECT_EQ(r.Shapes[1].Text(), "*");
+  EXPECT_EQ(r.Shapes[2].Text(), " 3343");
+  EXPECT_EQ(r.Conditions.Text(), "2i5");
+  EXPECT_EQ(r.VulChar, '0');
+  EXPECT_EQ(r.DealerChar, '1');
+  EXPECT_EQ(r.DeclarerChar, '1');
+  EXPECT_EQ(r.PointsTemplate.Text(), "L L");
+}
+
+struct TBadSource {
+  int Line;              // the line replaced (0: none)
+  std::string Text;      // what replaces it (may be several lines, or none)
+  int ErrorLine;         // where the fault is reported
+  std::string Message;   // a part of the message
+};
+
+TEST(Seqc, FaultsAreReportedAtTheirLines) {
+  const std::vector<TBadSource> cases = {
+      {3, "dealer: Q", 3, "the dealer \"Q\" is not N, E, S or W"},
+      {3, "dealr: N", 3, "\"dealr\" is no key of a sequence"},
+      {3, "dealer: N\ndealer: S", 4, "\"dealer\" is given twice"},
+      {3, "just words", 3, "is not \"key: value\""},
+      {2, "sequence:", 2, "the sequence has no title"},
+      {1, "", 0, "names no sequence file"},
+      {3, "dealer: N\ntag: TOOLONG", 4, "longer than 4 characters"},
+      {3, "dealer: N\nfrequency: 0", 4, "not a whole number from 1 to 20"},
+      {3, "dealer: N\nvulnerable: sometimes", 4, "no vulnerability"},
+      {3, "dealer: N\narea: bidding", 4, "no teaching area"},
+      {3, "dealer: N\nlead: trumps", 4, "not a suit to lead"},
+      {3, "dealer: N\ndistribution: long", 4, "two kinds, N's and S's"},
+      {3, "dealer: N\ndistribution: long, lots", 4, "\"lots\" is no kind"},
+      {4, "N: 15-40, 4-3-3-3", 4, "not a range within 0 to 37"},
+      {4, "N: 17-15, 4-3-3-3", 4, "not a range within 0 to 37"},
+      {4, "N: 15-17, 4-4-3-3", 4, "does not hold 13 cards"},
+      {4, "N: 15-17, 4-3-3-3, hearts lovely", 4, "neither points, a shape, a length nor a condition"},
+      {4, "N: 15-17, 5=3=3=2, 6+ hearts", 4, "no shape of N fits its lengths"},
+      {4, "N: 15-17, any", 4, "groups; 1 record holds 16"},
+      {4, "N: 15-17", 4, "N has no shape"},
+      {4, "N: 15-17, 4-3-3-3*17", 4, "repeat"},
+      {7, "W: 0-12, 5+ hearts", 7, "need a shape to narrow"},
+      {5, "E: 0-12\nconditions: 21W", 6, "makes no test"},
+      {5, "E: 0-12\nconditions: 1xG", 6, "parameter that is not a digit"},
+      {5, "E: 0-12\nconditions: no overcall", 6, "does not begin with its seat"},
+      {8, "auction: 1NT/Y P 2NT P P P", 8, "call 3 (2NT by S) has no light"},
+      {8, "auction: 1NT/Y P 1C/Y", 8, "call 3 (1C by S) is no higher than 1NT"},
+      {8, "auction: 1NT/Y P X/Y", 8, "doubles where no double is allowed"},
+      {8, "auction: 1NT/Y XX", 8, "redoubles where no redouble is allowed"},
+      {8, "auction: 1NT/Y P 2C/G P P P", 8, "N passes call 3 (2C by S), which is forcing"},
+      {8, "auction: 1NT/Y P 3NT/R P 4NT/Y", 8, "bids on over 3NT, which should be passed"},
+      {8, "auction: 1NT/Y P P P P", 8, "the auction is over after call 4; 1 more follow"},
+      {8, "auction: 1NT/Q", 8, "\"Q\" is no light"},
+      {8, "auction: 1Z/Y", 8, "\"1Z\" is no call"},
+      {8, "", 2, "the sequence has no auction"},
+      {3, "", 2, "the sequence names no dealer"},
+      // Faults that only the sequence checker finds are reported at the
+      // sequence.
+      {4, "N: 30-37, 7=6=0=0", 2, "can hold at most 20 points"},
+      {6, "S: 30-37, 3=3=4=3", 2, "carry no weight in the dealer tables"},
+  };
+  for (const TBadSource& c : cases) {
+    TCompiledSystem s = CompileSystem(Source(c.Line, c.Text), Tables());
+    ASSERT_FALSE(s.Ok()) << c.Text;
+    bool found = false;
+    for (const TDiagnostic& d : s.Errors) {
+      found = found || (d.Line == c.ErrorLine && d.Message.find(c.Message) != std::string::npos);
+    }
+    EXPECT_TRUE(found) << c.Text << "\n  got line " << s.Errors[0].Line << ": "
+                       << s.Errors[0].Message;
+    // A faulty sequence gives no record.
+    if (c.ErrorLine != 0) {
+      EXPECT_TRUE(s.Sequences.empty()) << c.Text;
+    }
+  }
+}
+
+TEST(Seqc, ARecordThatCannotBeDealtIsRefused) {
+  // Both partners to hold the ace of hearts.
+  TCompiledSystem s = CompileSystem(
+      Source(7, "W: 0-12\nconditions: N hearts ace; S hearts ace"), Tables());
+  ASSERT_TRUE(s.Ok());
+  TrialDeal(s, Tables(), 20);
+  ASSERT_EQ(s.Errors.size(), 1u);
+  EXPECT_EQ(s.Errors[0].Line, 2);
+  EXPECT_NE(s.Errors[0].Message.find("cannot be dealt"), std::string::npos);
+}
+
+TEST(Seqc, TheToolNamesFileAndLineAndWritesNothingOnAFault) {
+  std::string dir = ::testing::TempDir() + "seqc_fault/";
+  std::system(("mkdir -p '" + dir + "'").c_str());
+  std::ofstream(dir + "T.seq") << "stale";
+  std::ofstream(dir + "bad.bids") << Source(8, "auction: 1NT/Y P 2NT P P P");
+  std::string command = "'" + DataDir + "seqc' --out-dir '" + dir + "' '" + dir +
+                        "bad.bids' 2> '" + dir + "errors.txt'";
+  EXPECT_NE(std::system(command.c_str()), 0);
+  std::ifstream errors(dir + "errors.txt");
+  std::string text{std::istreambuf_iterator<char>(errors), std::istreambuf_iterator<char>()};
+  EXPECT_NE(text.find("bad.bids:8: call 3 (2NT by S) has no light"), std::string::npos) << text;
+  EXPECT_FALSE(std::ifstream(dir + "T.seq").good());
+}
+
+TEST(Seqc, ShapesComeAtTheirNaturalFrequencies) {
+  // Every shape of 13 cards is counted once over all hands.
+  unsigned __int128 hands = 0;
+  for (const TShape& s : AllShapes()) hands += HandWeight(s);
+  // Shapes with ten cards or more in a suit cannot be written; they make
+  // up the rest of the 635,013,559,600 hands.
+  unsigned __int128 tenPlus = 0;
+  for (int s = 0; s <= 13; ++s)
+    for (int h = 0; s + h <= 13; ++h)
+      for (int d = 0; s + h + d <= 13; ++d) {
+        TShape shape{s, h, d, 13 - s - h - d};
+        bool big = false;
+        for (int l : shape) big = big || l > 9;
+        if (big) tenPlus += HandWeight(shape);
+      }
+  EXPECT_TRUE(hands + tenPlus == (unsigned __int128)635013559600ull);
+
+  // Four hands of 4-3-3-3 with the four in different suits.
+  unsigned __int128 ways = 1201200;  // 13! / (4! 3! 3! 3!)
+  EXPECT_TRUE(LayoutWeight({TShape{4, 3, 3, 3}, {3, 4, 3, 3}, {3, 3, 4, 3}, {3, 3, 3, 4}}) ==
+              ways * ways * ways * ways);
+
+  // "balanced" is 28 shapes: two records of 16 groups hold every one of
+  // them, and the extra groups go to the 4-3-3-3s, the most frequent.
+  TCompiledSystem s =
+      CompileSystem(Source(4, "N: 15-17, balanced\nfrequency: 2"), Tables());
+  ASSERT_TRUE(s.Ok()) << s.Errors[0].Message;
+  ASSERT_EQ(s.RecordCount(), 2);
+  std::multiset<std::string> groups;
+  for (const auto& r : s.Sequences[0].Records) {
+    std::string_view list = r.Shapes[0].Text();
+    ASSERT_EQ(list.size(), 80u);
+    for (std::size_t i = 0; i < list.size(); i += 5) groups.insert(std::string(list.substr(i + 1, 4)));
+  }
+  EXPECT_EQ(std::set<std::string>(groups.begin(), groups.end()).size(), 28u);
+  for (const char* g : {"4333", "3433", "3343", "3334"}) EXPECT_EQ(groups.count(g), 2u) << g;
+  EXPECT_EQ(groups.count("4432"), 1u);
+}
+
+TEST(Seqc, ShareOutGivesEachItemItsDue) {
+  // Equal weights over three records: twelve groups, three for each item.
+  auto even = ShareOut({1, 1, 1, 1}, 3);
+  ASSERT_EQ(even.size(), 3u);
+  std::vector<int> count(4);
+  for (const auto& list : even) {
+    EXPECT_EQ(list.size(), 4u);
+    for (int i : list) ++count[i];
+  }
+  EXPECT_EQ(count, (std::vector<int>{3, 3, 3, 3}));
+  // Three to one in one record: the shortest list that holds it exactly.
+  EXPECT_EQ(ShareOut({3, 1}, 1), (std::vector<std::vector<int>>{{0, 0, 0, 1}}));
+  // Every item at least once, however small its weight.
+  auto small = ShareOut({1000000, 1}, 1);
+  ASSERT_EQ(small.size(), 1u);
+  EXPECT_EQ(small[0].size(), 16u);
+  EXPECT_EQ(small[0].back(), 1);
+  // More items than groups.
+  EXPECT_TRUE(ShareOut(std::vector<unsigned __int128>(17, 1), 1).empty());
+  EXPECT_FALSE(ShareOut(std::vector<unsigned __int128>(17, 1), 2).empty());
+}
+
+TEST(Seqc, EveryConditionHasANameThatReadsBack) {
+  // Every holding test of every suit, and every hand test with its usual
+  // parameters, has a phrase; each phrase gives its group back.
+  std::vector<TGroup> named;
+  for (char suit = '1'; suit <= '4'; ++suit)
+    for (char letter : std::string("GgKkFPpBTtHhOoLlSsMe")) named.push_back({'1', suit, letter});
+  for (char code = '5'; code <= '8'; ++code)
+    for (char p : std::string("0123456789")) named.push_back({'1', code, p});
+  for (char p : std::string("012346789")) named.push_back({'1', 'e', p});
+  for (char code : std::string("xyzuv"))
+    for (char p : std::string("1234")) named.push_back({'1', code, p});
+  for (char code : std::string("Hhd"))
+    for (char p : std::string("01234")) named.push_back({'1', code, p});
+  for (char p : std::string("012345")) named.push_back({'1', 'i', p});
+  for (char code : std::string("RKLsNDFfm")) named.push_back({'1', code, '0'});
+  for (const TGroup& g : named) {
+    std::string phrase = PhraseOfGroup(g);
+    ASSERT_FALSE(phrase.empty()) << std::string(g.data(), 3);
+    auto back = GroupOfPhrase(1, phrase);
+    ASSERT_TRUE(back.has_value()) << phrase;
+    EXPECT_EQ(*back, g) << phrase;
+    // The dealer knows every group a phrase stands for.
+    dealer::TConditionGroup group{g[0], g[1], g[2], ' '};
+    EXPECT_TRUE(dealer::ConditionGroupError(group).empty()) << phrase;
+    EXPECT_TRUE(dealer::ConditionGroupMakesTest(group)) << phrase;
+  }
+  // Phrases read with any spacing and case, and singular suits.
+  EXPECT_EQ(GroupOfPhrase(3, "  Heart   Stopper "), (TGroup{'3', '2', 'H'}));
+  EXPECT_EQ(GroupOfPhrase(2, "no overcall over no trump"), (TGroup{'2', 'i', '5'}));
+}
+
+// A source using every part of the form.
+const char* EveryFeature = R"(system: All of it
+file: All.seq
+
+sequence: split shapes, natural shares over two records
+area: notrump
+tag: AB1
+frequency: 2
+dealer: N
+vulnerable: NS not vulnerable
+N: 15-17, balanced
+E: 0-12, no overcall over notrump, no takeout double
+S: 8+, any, 5-6 hearts, 0-3 spades, 1-4 diamonds, 1-4 clubs, hearts longer than clubs
+W: 0-12
+conditions: S hearts good; 1H5; W aces 1 or 2
+auction: 1NT/Y P 2D/G P 2H/Y P 3NT/Y P 4H/R
+distribution: short5 outside hearts, hearts+2
+lead: spades, clubs weakly
+
+sequence: shapes of three seats combined
+area: defence
+dealer: W
+vulnerable: both
+N: 0-9, 4=3=3=3, 3=4=3=3
+E: 10-14, 3=3=4=3, 2=3=4=4
+W: 15-17, 3=3=3=4*2, 3=3=4=3
+auction: 1NT P 3NT P P P
+distribution: 7, length
+
+sequence: layouts as written
+area: preempts
+dealer: N
+N: 6-10
+layout: 2=7=2=2 4=2=4=3 3=2=4=4 4=2=3=4 *3
+layout: 3=7=2=1 4=2=4=3 3=2=4=4 3=2=3=5
+auction: 3H/Y P P P
+distribution: 0, short outside spades
+)";
+
+std::vector<dealer::TSequenceRecord> AllRecords(const TCompiledSystem& s) {
+  std::vector<dealer::TSequenceRecord> records;
+  for (const auto& q : s.Sequences) records.insert(records.end(), q.Records.begin(), q.Records.end());
+  return records;
+}
+
+TEST(Seqc, TheDumpCompilesBackToTheSameBytes) {
+  TCompiledSystem s = CompileSystem(EveryFeature, Tables());
+  ASSERT_TRUE(s.Ok()) << s.Errors[0].Line << ": " << s.Errors[0].Message;
+  ASSERT_EQ(s.RecordCount(), 4);
+  const auto& first = s.Sequences[0].Records[0];
+  EXPECT_EQ(first.PointsTemplate.Text(), "Y i");
+  EXPECT_EQ(first.LeadDirector.Text(), "Sc");
+  EXPECT_EQ(first.VulChar, '6');
+  EXPECT_EQ(first.DeclarerChar, '1');  // N named hearts first, by transfer
+  EXPECT_EQ(first.Conditions.Text(), "2i5 2d0 32G 1H5 4e7");
+  const auto& layouts = s.Sequences[2].Records[0];
+  EXPECT_EQ(layouts.Shapes[1].Text(), " 4243 4243 4243 4243");
+  EXPECT_EQ(layouts.Shapes[3].Text(), " 4234 4234 4234 3235");
+
+  std::vector<std::string> warnings;
+  std::string dump = DumpRecords(AllRecords(s), "All.seq", Tables(), warnings);
+  EXPECT_TRUE(warnings.empty()) << warnings[0];
+  TCompiledSystem again = CompileSystem(dump, Tables());
+  ASSERT_TRUE(again.Ok()) << again.Errors[0].Line << ": " << again.Errors[0].Message << "\n"
+                          << dump;
+  EXPECT_EQ(again.FileBytes(), s.FileBytes()) << dump;
+  // The raw group without a name is written raw.
+  EXPECT_NE(dump.find("; 1H5;"), std::string::npos) << dump;
+}
+
+TEST(Seqc, TheDumpWarnsOfBytesItCannotGiveBack) {
+  TCompiledSystem s = CompileSystem(Source(0, ""), Tables());
+  ASSERT_TRUE(s.Ok());
+  dealer::TSequenceRecord r = s.Sequences[0].Records[0];
+  r.SeqTag.Chars[3] = 'Z';  // behind the tag's length
+  std::vector<std::string> warnings;
+  DumpRecords({r}, "T.seq", Tables(), warnings);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("record 0"), std::string::npos) << warnings[0];
+}
+
+}  // namespace
