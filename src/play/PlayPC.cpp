@@ -21,6 +21,13 @@ TPlayPC PlayPC;
 
 void ResetPlayPC() { PlayPC = TPlayPC{}; }
 
+void ResetCardChoice() {
+  ResetPlayLead();
+  ResetPlayOpen();
+  ResetPlayDiscard();
+  ResetPlayPC();
+}
+
 namespace {
 
 // The threshold that means "no card to beat": my lowest card, or a signal.

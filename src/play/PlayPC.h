@@ -36,6 +36,11 @@ struct TPlayPC {
 extern TPlayPC PlayPC;
 
 void ResetPlayPC();
+// The module variables of the card choice (PlayLead, PlayOpen,
+// PlayDiscard, PlayPC) back to their start values. Every rule sets what it
+// reads before reading it, so this is for a fresh engine, not for the
+// rules' sake.
+void ResetCardChoice();
 
 // An inconsistency found in the engine's choice of cards.
 class TEngineFault : public std::logic_error {
