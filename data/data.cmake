@@ -32,6 +32,7 @@ foreach(source ${system_sources})
   list(APPEND sequence_files ${sequence_file})
 endforeach()
 add_custom_target(quintrel_systems ALL DEPENDS ${sequence_outputs})
+add_dependencies(quintrel_systems quintrel_odds)
 
 add_custom_target(quintrel_data ALL)
 add_dependencies(quintrel_data quintrel_odds quintrel_systems)

@@ -1,6 +1,8 @@
 # The data suite: the dealer tables and the compiled bidding systems in the
 # data folder, and the sequence compiler. The data files are built first.
-quintrel_test_suite(data_tests data quintrel_core)
+if(TARGET quintrel_data)
+  quintrel_test_suite(data_tests data quintrel_core)
+endif()
 if(TARGET data_tests)
   if(TARGET seqc_lib)
     target_link_libraries(data_tests PRIVATE seqc_lib)
@@ -9,9 +11,7 @@ if(TARGET data_tests)
   string(REPLACE ";" "," sequence_list "${sequence_files}")
   target_compile_definitions(data_tests PRIVATE QUINTREL_SEQUENCE_FILES="${sequence_list}"
     QUINTREL_SYSTEMS_DIR="${CMAKE_SOURCE_DIR}/data/systems")
-  if(TARGET quintrel_data)
-    add_dependencies(data_tests quintrel_data)
-  endif()
+  add_dependencies(data_tests quintrel_data)
   # Every shipped file passes the sequence checker.
   foreach(sequence_file ${sequence_files})
     add_test(NAME data.seqcheck.${sequence_file}

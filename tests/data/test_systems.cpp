@@ -66,6 +66,9 @@ TEST(Systems, DanishBasicIsShippedAndCoversEveryArea) {
   ASSERT_NE(std::find(files.begin(), files.end(), "Danish1.seq"), files.end());
   seqc::TCompiledSystem s = seqc::CompileSystem(ReadText(SystemsDir + "danish.bids"), Tables());
   ASSERT_TRUE(s.Ok()) << s.Errors[0].Message;
+  // The build's file is what the source compiles to, byte for byte.
+  std::string shipped = ReadText(DataDir + "Danish1.seq");
+  EXPECT_TRUE(s.FileBytes() == std::vector<std::uint8_t>(shipped.begin(), shipped.end()));
   EXPECT_GE(s.Sequences.size(), 80u);
   std::map<std::string, int> areas;
   for (const auto& q : s.Sequences) ++areas[q.Area];

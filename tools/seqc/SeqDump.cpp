@@ -130,6 +130,7 @@ bool DumpOne(const TSequenceRecord& r, int number, int frequency, std::string& t
     TBidCode code = BidTextToCode(calls[i]);
     if (code == NoCall) return fail("call " + std::to_string(i + 1) + " is no call");
     std::string call = CallShortText(code);
+    if (call.size() == 2 && call[1] == 'N') call += 'T';
     int seat = (r.DealerChar - '1' + int(i)) % 4 + 1;
     bool ours = seat % 2 == 1;
     if (lights[i] != "0" || (ours && code != CallPass)) call += "/" + lights[i];
