@@ -40,11 +40,6 @@ int CardsInHand() { return (55 - Game.CardsPlayed) / 4; }
 
 bool IHoldTrumps() { return SuitContract() && MyTrumpLen(View()) > 0; }
 
-int HighCardPoints(THolding h) {
-  return 4 * bool(h & BitAce) + 3 * bool(h & BitKing) + 2 * bool(h & BitQueen) +
-         bool(h & BitJack);
-}
-
 // The discard score of a side suit from its table; best is the best score
 // so far (case A looks at it).
 int SideSuitScore(TSuit suit, int best) {
@@ -348,7 +343,7 @@ int ScoreDiscardSuit() {
   else if (n.m < n.p && NthHighestCard(n.m - 1, n.M) < n.P)
     score = n.m + 25;
   else if (LHOTrumpLen(v) > 0 || RHOTrumpLen(v) > 0)
-    score = 4 * n.m + 15 - HighCardPoints(n.M);
+    score = 4 * n.m + 15 - Game.CurrentHand->Suits[PlayDiscard.RatedSuit].HoldingHCP();
   else if (n.T < n.P)
     score = 15;
   else

@@ -5,6 +5,7 @@
 #include "model/GameState.h"
 #include "model/HandData.h"
 #include "play/PlayGlob.h"
+#include "play/PlayPC.h"
 #include "play/PlaySuit.h"
 #include "play/SuitAnalysis.h"
 #include "play/ViewValues.h"
@@ -29,47 +30,13 @@ THolding TopOf(THolding h) { return NthHighestCard(1, h); }
 // that moves it.
 void BackTo(TSuit suit) { PlayGlob.SuitView = &MyView(suit); }
 
-// The holding values of my view of the suit in hand, named as the rules
-// name them.
-struct TLeadView {
-  THolding M, P, L, R, TC, OC, M2, P2, L2, R2, O2, T2, T3, M3, Mlow, Plow;
-  int m, p, l, r, omax, tmax;
-};
-
-TLeadView Read(const TSuitView& v) {
-  TLeadView n;
-  n.M = MyHolding(v);
-  n.P = PartnerHolding(v);
-  n.L = LHOHolding(v);
-  n.R = RHOHolding(v);
-  n.TC = v.TheirCards;
-  n.OC = v.OurCards;
-  n.M2 = v.MySecond;
-  n.P2 = v.PartnerSecond;
-  n.L2 = v.LHOSecond;
-  n.R2 = v.RHOSecond;
-  n.O2 = v.OurSecond;
-  n.T2 = v.TheirSecond;
-  n.T3 = v.TheirThird;
-  n.M3 = v.MyThird;
-  n.Mlow = v.MyLowest;
-  n.Plow = v.PartnerLowest;
-  n.m = MyLen(v);
-  n.p = PartnerLen(v);
-  n.l = LHOLen(v);
-  n.r = RHOLen(v);
-  n.omax = v.OurMaxLen;
-  n.tmax = v.TheirMaxLen;
-  return n;
-}
-
 // An opponent's singleton tops the holding.
-bool OpponentSingletonTops(const TLeadView& n, THolding h) {
+bool OpponentSingletonTops(const TSuitNotation& n, THolding h) {
   return (n.l == 1 && n.L > h) || (n.r == 1 && n.R > h);
 }
 
 // My second-lowest card (my top card with two cards).
-THolding SecondLowest(const TLeadView& n) { return NthHighestCard(n.m - 1, n.M); }
+THolding SecondLowest(const TSuitNotation& n) { return NthHighestCard(n.m - 1, n.M); }
 
 // The suit-preference choice of step 5.4 between the two other side suits:
 // A is the highest-numbered of them in which neither opponent can ruff and
@@ -153,7 +120,7 @@ TLeadCards CardToLead(TSuit suit, bool allowAlternative) {
   const TPlaySuit& t = PlaySuit;
   SetSuitView(Game.PlayerToPlay, suit);
   const TSuitView& v = View();
-  const TLeadView n = Read(v);
+  const TSuitNotation n = Notation();
   std::uint8_t& lowLead = PlayGlob.LeadLow;
   bool& noAlt = PlayLead.NoAlternative;
   THolding& top = PlayLead.TopCard;
@@ -167,7 +134,7 @@ TLeadCards CardToLead(TSuit suit, bool allowAlternative) {
     out.MainCard = TCardCode(suit | top);
     return out;
   }
-  if (n.Plow > n.M) {
+  if (v.PartnerLowest > n.M) {
     out.MainCard = TCardCode(suit | ((n.p > 1 && DefenderEvenCount()) ? top : n.Mlow));
     return out;
   }
@@ -176,21 +143,21 @@ TLeadCards CardToLead(TSuit suit, bool allowAlternative) {
   if (n.m == 2 && n.p > 2) {
     lowLead = false;
   } else if (v.SuitRuns && n.p == 1 &&
-             (n.tmax == 0 || n.TC > n.P || NthHighestCard(n.tmax, n.M) > n.TC)) {
-    lowLead = n.P > n.TC && WinnerWherePartnerVoid(partner, suit);
+             (n.tmax == 0 || n.T > n.P || NthHighestCard(n.tmax, n.M) > n.T)) {
+    lowLead = n.P > n.T && WinnerWherePartnerVoid(partner, suit);
     BackTo(suit);
   } else {
-    lowLead = !(n.M2 > n.TC && !(n.P > n.TC));
+    lowLead = !(n.M2 > n.T && !(n.P > n.T));
   }
 
   // 4. The first case that applies.
-  if (v.LeadFrom == -1 && v.PartnerHasTop && n.TC > n.M) {
+  if (v.LeadFrom == -1 && v.PartnerHasTop && n.T > n.M) {
     noAlt = true;
   } else if (v.HonourLeadFrom == 1) {
     noAlt = true;
     lowLead = false;
   } else if (v.SuitRuns) {
-    if (v.PartnerHasTop && n.TC > n.M) {
+    if (v.PartnerHasTop && n.T > n.M) {
       if (n.m < n.p &&
           ((n.tmax <= 1 && n.M > n.P2) || n.M > NthHighestCard(n.m, n.P)))
         lowLead = false;
@@ -213,13 +180,13 @@ TLeadCards CardToLead(TSuit suit, bool allowAlternative) {
     }
     if (!lowLead && !t.ShortHandRuff) noAlt = true;
   } else if (v.SureTricks > 0) {
-    if (n.TC > n.P) lowLead = false;
+    if (n.T > n.P) lowLead = false;
     if (!(n.P > n.R) && !(n.P > n.L2))
-      lowLead = (n.TC > n.M || LeadFromPartnerElsewhere(suit)) ? bool(v.PartnerHasTop) : false;
-    if (lowLead && n.TC > n.M) {
+      lowLead = (n.T > n.M || LeadFromPartnerElsewhere(suit)) ? bool(v.PartnerHasTop) : false;
+    if (lowLead && n.T > n.M) {
       if (OpponentSingletonTops(n, n.M)) {
         noAlt = true;
-      } else if (n.m == 2 && n.M > n.T2 && n.TC > n.OC) {
+      } else if (n.m == 2 && n.M > n.T2 && n.T > n.O) {
         lowLead = false;
       } else {
         noAlt = true;
@@ -234,7 +201,7 @@ TLeadCards CardToLead(TSuit suit, bool allowAlternative) {
       noAlt = true;
   } else {
     const THolding theirLowest = std::max(LowestCard(n.L), LowestCard(n.R));
-    if ((v.LHOCanRuff || v.RHOCanRuff) && n.TC > n.P && v.LeadFrom >= 0 && n.p > 1 &&
+    if ((v.LHOCanRuff || v.RHOCanRuff) && n.T > n.P && v.LeadFrom >= 0 && n.p > 1 &&
         !v.PartnerCanRuff) {
       lowLead = false;
     } else if (theirLowest > n.M) {
@@ -254,11 +221,11 @@ TLeadCards CardToLead(TSuit suit, bool allowAlternative) {
   // 5.2
   if (v.LeadFrom == -1 && n.T2 > n.M2) {
     noAlt = true;
-  } else if (lowLead && n.TC > n.OC && n.T2 > n.P && n.O2 > n.T2 && !v.PartnerCanRuff) {
+  } else if (lowLead && n.T > n.O && n.T2 > n.P && n.O2 > n.T2 && !v.PartnerCanRuff) {
     lowLead = false;
-  } else if (n.TC > n.M && SuitContract() && v.PartnerCanRuff) {
+  } else if (n.T > n.M && SuitContract() && v.PartnerCanRuff) {
     if (n.M2 > n.T2) {
-      if (OpponentSingletonTops(n, n.OC))
+      if (OpponentSingletonTops(n, n.O))
         lowLead = true;
       else if (n.L > n.M)
         lowLead = false;
@@ -268,20 +235,20 @@ TLeadCards CardToLead(TSuit suit, bool allowAlternative) {
       noAlt = true;
     }
   } else if (n.p == 1 && n.m > 2 && !v.SuitRuns && t.OurSureTricks < t.TricksStillNeeded &&
-             n.tmax > 1 && n.P > NthHighestCard(2, n.TC)) {
+             n.tmax > 1 && n.P > NthHighestCard(2, n.T)) {
     if (SuitContract() && MyTrumpLen(v) == 0) {
-      const THolding withoutRTop = n.TC & ~TopOf(n.R) & ~LowestCard(n.L);
-      const THolding withoutLTop = n.TC & ~TopOf(n.L) & ~LowestCard(n.R);
+      const THolding withoutRTop = n.T & ~TopOf(n.R) & ~LowestCard(n.L);
+      const THolding withoutLTop = n.T & ~TopOf(n.L) & ~LowestCard(n.R);
       if ((n.R > n.P && n.M2 > withoutRTop) || (n.L > n.P && n.M2 > withoutLTop)) {
         lowLead = true;
         noAlt = false;
       }
     }
-  } else if (n.m == 2 && !(n.p == 1 && n.P > n.TC)) {
+  } else if (n.m == 2 && !(n.p == 1 && n.P > n.T)) {
     if (OpponentSingletonTops(n, n.M)) {
       lowLead = true;
     } else if (n.p > 2 &&
-               (n.M > n.TC || (n.P > n.L && n.R > n.P && n.M > n.R2 && n.R2 > n.P2))) {
+               (n.M > n.T || (n.P > n.L && n.R > n.P && n.M > n.R2 && n.R2 > n.P2))) {
       lowLead = false;
     } else if (t.PartnerEntryCount == 0 && n.M > n.P && n.P2 > n.T2) {
       lowLead = false;
@@ -301,7 +268,7 @@ TLeadCards CardToLead(TSuit suit, bool allowAlternative) {
   // 5.4
   if (lowLead && !noAlt && n.M2 > n.P) {
     if ((v.LHOCanRuff || v.RHOCanRuff) && n.omax >= n.tmax) {
-      if (NthHighestCard(n.tmax, n.M) > n.TC) {
+      if (NthHighestCard(n.tmax, n.M) > n.T) {
         lowLead = false;
         noAlt = true;
       } else if (!v.PartnerCanRuff) {
@@ -318,8 +285,8 @@ TLeadCards CardToLead(TSuit suit, bool allowAlternative) {
     } else if (n.M > n.L && n.r > 2 && n.m > 2 && n.M2 > NthHighestCard(3, n.R) &&
                !v.PartnerCanRuff) {
       lowLead = false;
-    } else if (n.M2 > n.TC &&
-               !((n.p == 1 && n.P > n.TC) || OpponentSingletonTops(n, n.M) ||
+    } else if (n.M2 > n.T &&
+               !((n.p == 1 && n.P > n.T) || OpponentSingletonTops(n, n.M) ||
                  n.P > (n.R | n.L2) || v.PartnerCanRuff)) {
       lowLead = false;
     }
@@ -327,17 +294,17 @@ TLeadCards CardToLead(TSuit suit, bool allowAlternative) {
 
   // 5.5
   if (n.m != 2 && n.p != 1 && !noAlt && v.HonourLeadFrom != 1 &&
-      NoTheirCardBetween(top, n.P, n.TC)) {
+      NoTheirCardBetween(top, n.P, n.T)) {
     lowLead = true;
     noAlt = true;
   } else if (!allowAlternative) {
     noAlt = true;
-  } else if (lowLead && n.Mlow > n.TC) {
+  } else if (lowLead && n.Mlow > n.T) {
     noAlt = true;
   } else if (n.M2 > n.T2 && v.LeadFrom == 1 &&
              ((n.l <= 2 && n.L > n.T3) || (n.r <= 2 && n.R > n.T3))) {
     noAlt = true;
-  } else if (!noAlt && n.P > (n.R | n.L2) && n.L > n.P && n.L2 > n.M2 && n.TC > n.M) {
+  } else if (!noAlt && n.P > (n.R | n.L2) && n.L > n.P && n.L2 > n.M2 && n.T > n.M) {
     noAlt = true;
   }
 
@@ -350,7 +317,7 @@ TLeadCards CardToLead(TSuit suit, bool allowAlternative) {
   }
 
   // 5.7
-  if (lowLead && n.M2 > NthHighestCard(2, n.TC)) noAlt = false;
+  if (lowLead && n.M2 > NthHighestCard(2, n.T)) noAlt = false;
 
   // 6. The low card.
   THolding low = 0;
@@ -393,7 +360,7 @@ TLeadCards CardToLead(TSuit suit, bool allowAlternative) {
     noAlt = true;
   } else if (v.HonourLeadFrom == 1 && lowLead && n.M > n.L && n.l > 1 && t.MyEntryCount > 0) {
     high = n.M2;
-  } else if (v.HonourLeadFrom == 1 && n.P > n.TC && n.m > 2 && n.O2 > (n.R | n.L2)) {
+  } else if (v.HonourLeadFrom == 1 && n.P > n.T && n.m > 2 && n.O2 > (n.R | n.L2)) {
     if (!(n.L > n.M)) high = (n.M2 * 2 == top) ? top : n.M2;
   } else if ((n.M & BitAce) && (n.M & BitQueen) && !(n.M & BitKing) &&
              MyDealt(v) >= (BitAce | BitKing | BitQueen)) {
@@ -412,37 +379,37 @@ TLeadCards CardToLead(TSuit suit, bool allowAlternative) {
   // 11, 12.
   out.MainCard = TCardCode(suit | (lowLead ? low : high));
   const THolding other = lowLead ? high : low;
-  if (!noAlt && allowAlternative && other != 0 && !(n.M2 > n.TC) && !(n.P2 > n.TC))
+  if (!noAlt && allowAlternative && other != 0 && !(n.M2 > n.T) && !(n.P2 > n.T))
     out.AltCard = TCardCode(suit | other);
   return out;
 }
 
 void LowLeadTest() {
-  const TLeadView n = Read(View());
+  const TSuitNotation n = Notation();
   std::uint8_t& lowLead = PlayGlob.LeadLow;
-  if (OpponentSingletonTops(n, n.OC)) {
+  if (OpponentSingletonTops(n, n.O)) {
     lowLead = !(n.m == 2 && n.p > 2 && n.P > TheirGuardedCards());
-  } else if (n.Plow > n.M) {
+  } else if (View().PartnerLowest > n.M) {
     lowLead = true;
-  } else if (n.p > n.m && n.M > n.TC) {
+  } else if (n.p > n.m && n.M > n.T) {
     lowLead = false;
   } else if (n.m == 2) {
     if (n.p > 2)
       lowLead = false;
     else if (n.p == 2)
-      lowLead = n.P > n.TC;
+      lowLead = n.P > n.T;
     else if (n.p == 1)
-      lowLead = !(n.tmax <= 1 && n.M > (n.P | n.TC));
+      lowLead = !(n.tmax <= 1 && n.M > (n.P | n.T));
     else
       lowLead = true;
-  } else if (n.p == 1 && NthHighestCard(n.tmax, n.M) >= n.TC) {
+  } else if (n.p == 1 && NthHighestCard(n.tmax, n.M) >= n.T) {
     lowLead = false;
-  } else if (n.T2 > n.OC) {
+  } else if (n.T2 > n.O) {
     lowLead = true;
-  } else if (n.TC > n.M && n.P > n.R) {
+  } else if (n.T > n.M && n.P > n.R) {
     lowLead = true;
   } else {
-    lowLead = n.P > n.TC;
+    lowLead = n.P > n.T;
   }
 }
 
@@ -465,7 +432,7 @@ THolding RaiseToTopOfRun(THolding card, THolding holding) {
 bool DefenderEvenCount() { return DefenderToPlay() && MyLen(View()) % 2 == 0; }
 
 TCardCode SuitPreferenceLead(TSuit suit) {
-  const TLeadView n = Read(View());
+  const TSuitNotation n = Notation();
   const THolding top = PlayLead.TopCard;
   if (!PlayGlob.LeadLow) return TCardCode(suit | top);
   TSuit lowSuit = 0;
