@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
+#include <cstdio>
 #include <optional>
 #include <set>
 

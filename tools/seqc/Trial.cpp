@@ -12,6 +12,7 @@ namespace quintrel::seqc {
 void TrialDeal(TCompiledSystem& system, const dealer::TDealTables& tables, int boards,
                std::vector<long long>* medianMicros) {
   if (medianMicros) medianMicros->clear();
+  if (boards < 1) return;
   std::uint32_t seed = 1;
   for (const TCompiledSequence& sequence : system.Sequences) {
     long long slowest = 0;

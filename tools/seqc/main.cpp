@@ -13,6 +13,7 @@
 // The dealer tables are read from the data folder: the folder of this
 // program, or DIR.
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
