@@ -6,6 +6,7 @@
 #include "model/Common.h"
 #include "model/HandDisplay.h"
 #include "model/Services.h"
+#include "play/PlayPC.h"
 #include "play/PlaySuit.h"
 
 namespace quintrel::play {
@@ -42,6 +43,7 @@ void ResetEngine() {
   PlayGlob = TPlayGlob{};
   PlayGlob.Clock = clock;
   PlaySuit = TPlaySuit{};
+  ResetCardChoice();
 }
 
 void ResetEngineTotals() {
@@ -53,6 +55,9 @@ void ResetEngineTotals() {
   PlayGlob.Alternative = 0;
   PlayGlob.OpponentWinning = 0;
   PlayGlob.LeadLow = 0;
+  // The lead, discard and follow rules keep working values too; a board
+  // plays the same whatever board came before it.
+  ResetCardChoice();
 }
 
 TClock& EngineClock() { return PlayGlob.Clock ? *PlayGlob.Clock : ProgramClock(); }
