@@ -2,14 +2,19 @@
 // records, every record decodes and encodes back to its own bytes, the
 // texts of a record never reach past their fields, and seqcheck's checks
 // end on every record, finding a fault in every record the dealer refuses.
+// Printed as source (seqc --dump), a file either says which records the
+// source cannot give back, or compiles back to its own bytes when it
+// compiles at all.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "BoardCheck.h"
 #include "FuzzCheck.h"
 #include "RecordLint.h"
+#include "SeqSource.h"
 #include "dealer/RecordCheck.h"
 #include "dealer/SequenceRecord.h"
 #include "model/SeqFile.h"
@@ -17,6 +22,7 @@
 using namespace quintrel;
 using namespace quintrel::dealer;
 using fuzz::Require;
+using boardcheck::Tables;
 
 namespace {
 
@@ -26,16 +32,6 @@ void RequireTextInField(const TRecordText<Capacity>& field) {
   Require(field.LengthFits() == (field.Length <= Capacity), "LengthFits tells a damaged length");
   if (field.LengthFits()) Require(field.Text().size() == field.Length, "a text is its length");
   Require(field.At(0) == '\0' && field.At(Capacity + 1) == '\0', "no place outside the field");
-}
-
-const TDealTables& Tables() {
-  static const TDealTables* tables = [] {
-    auto* t = new TDealTables;
-    TIoResult loaded = LoadDealTables(QUINTREL_FUZZ_TABLES, *t);
-    Require(bool(loaded), "the dealer tables load", loaded.Message);
-    return t;
-  }();
-  return *tables;
 }
 
 void CheckRecord(const TSequenceBytes& bytes) {
@@ -69,11 +65,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TSequenceBytes bytes;
   Require(!file.ReadRecord(-1, bytes) && !file.ReadRecord(count, bytes),
           "a record number outside the file reads nothing");
+  std::vector<TSequenceRecord> records;
   for (std::int32_t n = 0; n < count; ++n) {
     Require(file.ReadRecord(n, bytes), "every record of the file reads");
     Require(std::equal(bytes.begin(), bytes.end(), data + std::size_t(n) * SequenceRecordSize),
             "record n is the file's bytes from 653 n on");
     CheckRecord(bytes);
+    records.push_back(DecodeSequenceRecord(bytes));
+  }
+
+  std::vector<std::string> warnings;
+  const std::string dump = seqc::DumpRecords(records, "fuzz.seq", Tables(), warnings);
+  if (warnings.empty() && count > 0) {
+    const seqc::TCompiledSystem again = seqc::CompileSystem(dump, Tables());
+    if (again.Ok()) {
+      const std::vector<std::uint8_t> whole(data, data + std::size_t(count) * SequenceRecordSize);
+      Require(again.FileBytes() == whole, "a printed file compiles back to its own bytes",
+              [&] { return dump; });
+    }
   }
   return 0;
 }
