@@ -44,7 +44,6 @@ std::string QuotedList(const std::vector<std::string>& items) {
 }
 
 void CheckList(const std::string& text) {
-  using dealer::seqcheck::SplitCommaText;
   const std::vector<std::string> items = SplitCommaText(text);
   Require(items.size() <= text.size() + 1, "a list has at most one item more than characters");
   const bool quoted = text.find('"') != std::string::npos;

@@ -240,6 +240,8 @@ std::string CheckRefusedSave(const std::string& folder, const char* reason) {
   const std::string path = folder + OptionsFileName;
   Game.Options = Settings(2);
   TIoResult result = SaveOptions();
+  std::printf("the learner is told: %s\n", result.Message.c_str());
+  std::fflush(stdout);
   std::string report;
   if (result) report += "the save was reported as done; ";
   if (result.Message.find(path) == std::string::npos ||
