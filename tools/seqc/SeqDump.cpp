@@ -122,8 +122,8 @@ bool DumpOne(const TSequenceRecord& r, int number, int frequency, std::string& t
   }
   if (!conditions.empty()) out += "conditions: " + Joined(conditions, "; ") + "\n";
 
-  std::vector<std::string> calls = dealer::seqcheck::SplitCommaText(r.Bids.Text());
-  std::vector<std::string> lights = dealer::seqcheck::SplitCommaText(r.Lights.Text());
+  std::vector<std::string> calls = SplitCommaText(r.Bids.Text());
+  std::vector<std::string> lights = SplitCommaText(r.Lights.Text());
   if (calls.size() != lights.size()) return fail("it has not one light a call");
   std::string auction;
   for (std::size_t i = 0; i < calls.size(); ++i) {

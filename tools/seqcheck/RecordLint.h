@@ -9,14 +9,9 @@
 
 #include "dealer/DealTables.h"
 #include "dealer/SequenceRecord.h"
+#include "model/CommaText.h"
 
 namespace quintrel::dealer::seqcheck {
-
-// A comma list as the table reads it: items separated by commas or blanks
-// (any character up to the blank), an item in double quotes may hold
-// either ("" inside quotes is one quote); two commas in a row give an
-// empty item, and so does a comma at the end.
-std::vector<std::string> SplitCommaText(std::string_view text);
 
 // What is wrong with the record, one text per fault; empty when sound.
 std::vector<std::string> RecordFaults(const TSequenceRecord& record, const TDealTables& tables);

@@ -1,0 +1,16 @@
+// Comma lists, as the sequence files hold the expected calls and their
+// stop lights: items separated by commas or blanks (any character up to the
+// blank); an item in double quotes may hold either ("" inside quotes is one
+// quote); two commas in a row give an empty item, and so does a comma at
+// the end.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quintrel {
+
+std::vector<std::string> SplitCommaText(std::string_view text);
+
+}  // namespace quintrel
