@@ -9,8 +9,6 @@
 
 namespace quintrel::table {
 
-namespace {
-
 TMouseButton ButtonOf(Qt::MouseButton button) {
   switch (button) {
     case Qt::RightButton: return TMouseButton::Right;
@@ -18,8 +16,6 @@ TMouseButton ButtonOf(Qt::MouseButton button) {
     default: return TMouseButton::Left;
   }
 }
-
-}  // namespace
 
 TCard::TCard(QWidget* owner) : QWidget(owner) {
   setFixedSize(CardWidth, CardHeight);

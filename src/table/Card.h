@@ -17,6 +17,9 @@
 
 namespace quintrel::table {
 
+// The core's name for a Qt mouse button.
+TMouseButton ButtonOf(Qt::MouseButton button);
+
 class TCard : public QWidget {
   Q_OBJECT
 

@@ -9,18 +9,6 @@
 
 namespace quintrel::table {
 
-namespace {
-
-TMouseButton ButtonOf(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::RightButton: return TMouseButton::Right;
-    case Qt::MiddleButton: return TMouseButton::Middle;
-    default: return TMouseButton::Left;
-  }
-}
-
-}  // namespace
-
 TMyCard::TMyCard(QWidget* owner, TSeat seat, int index)
     : TCard(owner), seat_(seat), index_(index) {
   setObjectName(QStringLiteral("Card%1_%2").arg(seat).arg(index));
