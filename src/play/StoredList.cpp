@@ -2,6 +2,8 @@
 
 namespace quintrel::play {
 
+TStoredListVars StoredList;
+
 bool TStoredList::Find(const std::string& key, std::size_t& index) const {
   // Kept in signed numbers: High starts at -1 for an empty list.
   std::ptrdiff_t low = 0, high = std::ptrdiff_t(nodes_.size()) - 1;

@@ -56,4 +56,13 @@ class TStoredList {
   std::size_t capacity_ = 0;
 };
 
+// The module's variable: the node last found or made by ChooseCard; null
+// when the position's node was not kept (one candidate, no search, or no
+// memory for it).
+struct TStoredListVars {
+  TSearchNode* CurrentNode = nullptr;
+};
+
+extern TStoredListVars StoredList;
+
 }  // namespace quintrel::play

@@ -1,0 +1,303 @@
+#include "play/PlayFlow.h"
+
+#include "model/Common.h"
+#include "model/DealText.h"
+#include "model/GameState.h"
+#include "model/HandData.h"
+#include "model/HandDisplay.h"
+#include "play/PlayGlob.h"
+#include "play/PlayPC.h"
+#include "play/PlayTag.h"
+
+namespace quintrel::play {
+
+namespace {
+
+TPlayTable NoTable;
+TPlayTable* InstalledTable = nullptr;
+
+constexpr int CardCountInDeal = 52;
+
+}  // namespace
+
+TPlayTable& PlayTable() { return InstalledTable ? *InstalledTable : NoTable; }
+void SetPlayTable(TPlayTable* table) { InstalledTable = table; }
+
+void StartPlay() {
+  if (Game.LastCall == CallPass) {
+    PlayTable().EndOfHand();
+    return;
+  }
+  Game.TricksPlayed = 0;
+  CleanTable();
+  ResetPositionCards();
+  // The views describe the hands as they are at the start of play.
+  for (TSeat seat = 0; seat < 4; ++seat) {
+    THands& hand = Game.Hands[seat];
+    BuildCards(hand);
+    Game.PlayerToPlay = seat;
+    SetCurrentHand();
+    hand.BindSuitViews();
+  }
+  Game.LedSuit = 0;
+  PlayGlob.TestChoice = 3;
+  Game.RealCardsPlayed = 0;
+  ClearSearchCache();
+  Game.Dummy = Partner(Game.Declarer);
+  PlayGlob.ThinkLevel = Game.Options.ThinkTime;
+  Game.ThinkSeconds = Game.Options.ThinkTime;
+  Game.ClaimFlag = 0;
+  Game.TrickLeader = LHO(Game.Declarer);
+  ResetPlay();
+
+  PlayTable().ClosePanels();
+  PlayTable().PlayStarted();
+  PlayTable().PrintWonTricks();
+  Game.GameState = PhasePlay;
+  RedrawAllHands();
+  Game.ClaimMode = 0;
+  PlayTable().ShowPlayPad();
+
+  BeforeEachPlay();
+  PlayTrickToHuman();
+}
+
+void PlayTrickToHuman() {
+  TPlayTable& table = PlayTable();
+  table.BusyCursor(true);
+  const int limit = Game.ClaimMode == 2 ? 13 : Game.TricksPlayed;
+  while (Game.TricksPlayed <= limit && ComputerToPlay()) {
+    table.ComputerCardStarts();
+    Game.ChosenCard = ChooseCard();
+    table.ComputerCardChosen();
+    MakePlay();
+  }
+  table.BusyCursor(false);
+  if (Game.RealCardsPlayed == CardCountInDeal && Game.ClaimFlag) table.EndOfHand();
+  table.ClearToggle();
+}
+
+void MakePlay() {
+  TPlayTable& table = PlayTable();
+  THands& hand = *Game.CurrentHand;
+  table.CloseBidReview();
+  if (Game.ClaimMode != 2) {
+    table.ShowPlayPad();
+    if (Game.PositionInTrick == 1) CleanTable();
+    hand.TableCard = std::uint8_t(IndexOfCard(hand, Game.ChosenCard));
+    ShowCardOnTable(hand);
+  }
+  table.HintButton(false);
+  PlayCard(Game.ChosenCard);
+  Game.RealCardsPlayed = std::uint8_t(Game.CardsPlayed - 1);
+  // After the fourth card of trick n this names its winner in entry 4n.
+  Game.PlayHistory[4 * Game.TricksPlayed].Seat = Game.TrickLeader;
+  const bool trickComplete = Game.PositionInTrick == 1;
+  if (trickComplete) table.PrintWonTricks();
+  Game.TableFull = trickComplete;
+  table.ZipBids();
+  if (Game.RealCardsPlayed == 0) {
+    ExposeDummy();
+    table.ShowHCPPoints();
+  }
+  BeforeEachPlay();
+}
+
+void BeforeEachPlay() {
+  Game.RealCardsPlayed = Game.CardsPlayed;
+  for (THands& hand : Game.Hands) EnableCards(hand, hand.Seat == Game.PlayerToPlay && hand.FaceUp);
+  PlayTable().ClearToggle();
+  if (Game.PositionInTrick == 1) {
+    if (PlayGlob.ThinkLevel > 4) Game.Totplay = 0;
+    PlayGlob.TestChoice = Game.Totplay > PlayGlob.ThinkLevel * 5000 ? 2 : 3;
+  }
+}
+
+void SelectCard() {
+  MakePlay();
+  ReadyforHuman();
+}
+
+void ReadyforHuman() {
+  if (Game.TableFull)
+    PlayTable().ClearToggle();
+  else
+    PlayTrickToHuman();
+}
+
+void ClearPlay() {
+  CleanTable();
+  if (Game.TricksPlayed == 13) {
+    PlayTable().EndOfHand();
+    return;
+  }
+  PlayTrickToHuman();
+}
+
+void CleanTable() {
+  Game.TableFull = false;
+  for (THands& hand : Game.Hands) {
+    if (hand.TableCard >= 1 && hand.TableCard <= 16) {
+      CardsOf(hand).Cards[hand.TableCard].Visible = false;
+      HandDisplay().CardChanged(hand.Seat, hand.TableCard, false);
+    }
+    hand.TableCard = 0;
+  }
+  PlayTable().TableCleaned();
+}
+
+void GiveHint() {
+  if (Game.RealCardsPlayed >= CardCountInDeal) return;
+  PlayTable().BusyCursor(true);
+  Game.Totplay = 0;
+  ClearSearchCache();
+  Game.ChosenCard = ChooseCard();
+  HighlightSelection();
+  PlayTable().HintButton(true);
+  PlayTable().BusyCursor(false);
+}
+
+void TakeBackCard() {
+  if (Game.CardsPlayed == 0) return;
+  TPlayTable& table = PlayTable();
+  table.HintButton(false);
+  const int target = Game.CardsPlayed - 1;
+  TakeBackTrick(true);
+  // The card led a trick after the first: the trick before goes back on
+  // the table, complete.
+  if (target % 4 == 0 && target > 0) TakeBackTrick(false);
+  RedrawAllHands();
+  table.PrintWonTricks();
+  Game.RealCardsPlayed = Game.CardsPlayed;
+  while (Game.CardsPlayed != target) {
+    Game.ChosenCard = Game.PlayHistory[Game.CardsPlayed].Card;
+    MakePlay();
+  }
+  Game.ChosenCard = Game.PlayHistory[target].Card;
+  Game.ClaimFlag = 0;
+  BeforeEachPlay();
+  table.FocusMainWindow();
+}
+
+void FastClaim() {
+  TPlayTable& table = PlayTable();
+  table.HintButton(false);
+  Game.ClaimMode = 2;
+  Game.ClaimFlag = 1;
+  AllHandsToComputer();
+  Game.ShowAllHands = true;
+  CleanTable();
+  RestoreDeal();
+  RedrawAllHands();
+  table.ShowHCPPoints();
+  table.ClosePanels();
+  ReplayPlay(Game.RealCardsPlayed);
+  PlayTrickToHuman();
+}
+
+bool ReadAuction(const std::vector<TBidCode>& calls, TSeat dealer, TSeat handedDeclarer,
+                 TAuctionOutcome& outcome, std::string* error) {
+  outcome = TAuctionOutcome{};
+  outcome.Declarer = handedDeclarer;
+  std::vector<TBidCode> made;
+  int passesInRow = 0;
+  while (made.size() < 4 || passesInRow < 3) {
+    const TBidCode call = made.size() < calls.size() ? calls[made.size()] : CallPass;
+    if (call >= NoCall) {
+      if (error) *error = "call " + std::to_string(made.size() + 1) + " is no call";
+      return false;
+    }
+    made.push_back(call);
+    passesInRow = call == CallPass ? passesInRow + 1 : 0;
+    if (call == CallDouble || call == CallRedouble) {
+      outcome.Doubled += 1;
+    } else if (IsContractBid(call)) {
+      outcome.LastCall = call;
+      outcome.Doubled = 0;
+      // The declarer: the earliest call of this side naming the strain.
+      const TStrain strain = BidStrain(call);
+      for (int n = int(made.size()) - 1; n >= 0; n -= 2)
+        if (IsContractBid(made[n]) && BidStrain(made[n]) == strain)
+          outcome.Declarer = TSeat((dealer + n) & 3);
+    }
+  }
+  outcome.BidCount = int(made.size());
+  return true;
+}
+
+std::vector<TBidCode> ReadCallList(std::string_view text) {
+  // Read as a comma list: blanks around items are skipped, a blank also
+  // ends an unquoted item, two commas in a row hold an empty item, and a
+  // quoted item ("" inside it for one quote) may hold commas and blanks.
+  std::vector<std::string> items;
+  std::size_t p = 0;
+  const std::size_t n = text.size();
+  auto isBlank = [&](std::size_t i) { return i < n && text[i] > 0 && text[i] <= ' '; };
+  while (isBlank(p)) ++p;
+  while (p < n) {
+    std::string item;
+    if (text[p] == '"') {
+      ++p;
+      while (p < n) {
+        if (text[p] == '"') {
+          if (p + 1 < n && text[p + 1] == '"') {
+            item += '"';
+            p += 2;
+            continue;
+          }
+          ++p;
+          break;
+        }
+        item += text[p++];
+      }
+    } else {
+      while (p < n && static_cast<unsigned char>(text[p]) > ' ' && text[p] != ',') item += text[p++];
+    }
+    items.push_back(item);
+    while (isBlank(p)) ++p;
+    if (p < n && text[p] == ',') {
+      if (p + 1 == n) items.emplace_back();
+      do ++p;
+      while (isBlank(p));
+    }
+  }
+  std::vector<TBidCode> calls;
+  for (std::string& item : items) {
+    for (char& c : item)
+      if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    calls.push_back(BidTextToCode(item));
+  }
+  return calls;
+}
+
+bool LoadPlayBoard(const TPlayBoard& board, std::string* error) {
+  if (!ParseDeal(board.Deal, error)) return false;
+  Game.DealText = board.Deal;
+  Game.Dealer = board.Dealer & 3;
+  Game.Vulnerability = board.Vulnerability & 3;
+  Game.Declarer = board.Auction.Declarer & 3;
+  Game.BidCount = board.Auction.BidCount;
+  Game.LastCall = board.Auction.LastCall;
+  Game.Trump = BidStrain(board.Auction.LastCall);
+  Game.ContractLevel = std::uint8_t(BidLevel(board.Auction.LastCall));
+  Game.Doubled = board.Auction.Doubled;
+  Game.LeadCode = board.LeadDirector.substr(0, 4);
+  Game.TricksPlayed = 0;
+  Game.ShowAllHands = false;
+  for (TSeat seat = 0; seat < 4; ++seat) {
+    THands& hand = Game.Hands[seat];
+    hand.Create(seat);
+    for (TSuit suit = 0; suit < 4; ++suit) hand.Suits[suit].Dealt = Game.Holdings[seat][suit];
+  }
+  ApplySeatMasks();
+  RestoreDeal();
+  Game.GameState = PhaseAuctionOver;
+  return true;
+}
+
+void ResetWholeEngine() {
+  ResetEngine();
+  ResetPlayTag();
+}
+
+}  // namespace quintrel::play
