@@ -1,5 +1,6 @@
 #include "play/PlayFlow.h"
 
+#include "model/CommaText.h"
 #include "model/Common.h"
 #include "model/DealText.h"
 #include "model/GameState.h"
@@ -226,43 +227,8 @@ bool ReadAuction(const std::vector<TBidCode>& calls, TSeat dealer, TSeat handedD
 }
 
 std::vector<TBidCode> ReadCallList(std::string_view text) {
-  // Read as a comma list: blanks around items are skipped, a blank also
-  // ends an unquoted item, two commas in a row hold an empty item, and a
-  // quoted item ("" inside it for one quote) may hold commas and blanks.
-  std::vector<std::string> items;
-  std::size_t p = 0;
-  const std::size_t n = text.size();
-  auto isBlank = [&](std::size_t i) { return i < n && text[i] > 0 && text[i] <= ' '; };
-  while (isBlank(p)) ++p;
-  while (p < n) {
-    std::string item;
-    if (text[p] == '"') {
-      ++p;
-      while (p < n) {
-        if (text[p] == '"') {
-          if (p + 1 < n && text[p + 1] == '"') {
-            item += '"';
-            p += 2;
-            continue;
-          }
-          ++p;
-          break;
-        }
-        item += text[p++];
-      }
-    } else {
-      while (p < n && static_cast<unsigned char>(text[p]) > ' ' && text[p] != ',') item += text[p++];
-    }
-    items.push_back(item);
-    while (isBlank(p)) ++p;
-    if (p < n && text[p] == ',') {
-      if (p + 1 == n) items.emplace_back();
-      do ++p;
-      while (isBlank(p));
-    }
-  }
   std::vector<TBidCode> calls;
-  for (std::string& item : items) {
+  for (std::string item : SplitCommaText(text)) {
     for (char& c : item)
       if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
     calls.push_back(BidTextToCode(item));
