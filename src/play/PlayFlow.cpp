@@ -196,6 +196,16 @@ void FastClaim() {
   PlayTrickToHuman();
 }
 
+void TestPlayCard() {
+  if (Game.RealCardsPlayed >= CardCountInDeal) return;
+  PlayTable().BusyCursor(true);
+  PlayTag.DebugNode = Game.RealCardsPlayed;
+  Game.GameState = PhaseTestPlay;
+  Game.ChosenCard = ChooseCard();
+  PlayTag.DebugNode = 0;
+  PlayTable().BusyCursor(false);
+}
+
 bool ReadAuction(const std::vector<TBidCode>& calls, TSeat dealer, TSeat handedDeclarer,
                  TAuctionOutcome& outcome, std::string* error) {
   outcome = TAuctionOutcome{};

@@ -95,6 +95,12 @@ void GiveHint();
 void TakeBackCard();
 // The program plays the rest of the board for all four seats at once.
 void FastClaim();
+// The developer's test play (F12 during play): the engine decides the
+// card for the seat to play afresh, showing each candidate's play-out to
+// the installed test-play observer (PlayTag.TestPlay); ChosenCard holds
+// it, unplayed. GameState becomes 6 for the rest of the board, so every
+// later decision at the table is searched afresh too.
+void TestPlayCard();
 
 // The outcome of an auction, as the table's auction leaves it.
 struct TAuctionOutcome {

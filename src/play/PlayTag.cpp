@@ -48,6 +48,7 @@ std::uint8_t CandidateCount(const TCandidates& c) {
 // the key's buffer is reused from one decision to the next.
 void BuildSearchKey() {
   std::string& key = PlayTag.SearchKey;
+  if (key.capacity() < 60) key.reserve(60);  // once: no key is longer
   key.clear();
   if (Game.PositionInTrick == 1) {
     key += SeatLetters[Game.PlayerToPlay & 3];

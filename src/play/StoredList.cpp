@@ -27,8 +27,17 @@ TSearchNode& TStoredList::Insert(std::size_t index, std::unique_ptr<TSearchNode>
   return **nodes_.insert(nodes_.begin() + std::ptrdiff_t(index), std::move(node));
 }
 
+// The current node goes with the list's nodes, so it never names a freed
+// one.
+void TStoredList::Clear() {
+  StoredList.CurrentNode = nullptr;
+  nodes_.clear();
+}
+
 void TStoredList::Delete(std::size_t index) {
-  if (index < nodes_.size()) nodes_.erase(nodes_.begin() + std::ptrdiff_t(index));
+  if (index >= nodes_.size()) return;
+  if (StoredList.CurrentNode == nodes_[index].get()) StoredList.CurrentNode = nullptr;
+  nodes_.erase(nodes_.begin() + std::ptrdiff_t(index));
 }
 
 }  // namespace quintrel::play

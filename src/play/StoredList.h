@@ -32,7 +32,7 @@ struct TSearchNode {
 class TStoredList {
  public:
   // Frees every node and empties the list.
-  void Clear() { nodes_.clear(); }
+  void Clear();
   std::size_t Count() const { return nodes_.size(); }
   // The number of nodes the list is set up for; it grows by itself beyond.
   std::size_t Capacity() const { return capacity_; }

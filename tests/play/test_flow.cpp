@@ -293,6 +293,35 @@ TEST_F(Flow, FastClaimPlaysTheRestAtOnce) {
   }
 }
 
+// F12: the card for the seat to play is decided afresh with every
+// play-out shown, and is not played; the rest of the board keeps
+// searching afresh.
+TEST_F(Flow, TestPlayDecidesAfreshAndPlaysNothing) {
+  struct TCount : TTestPlayObserver {
+    int shown = 0;
+    bool ShowPlayOut() override { return ++shown, true; }
+  } observer;
+  TScriptedCandidates::Install();
+  Load(Plain, MakeBid(3, NoTrump), South, 30);
+  StartPlay();
+  Game.ChosenCard = Card("2C");
+  SelectCard();
+  ChooseCard();  // searched and cached
+  ASSERT_EQ(PlayTag.RealSearches, 1);
+  PlayTag.TestPlay = &observer;
+  TestPlayCard();
+  EXPECT_EQ(observer.shown, 2);
+  EXPECT_EQ(PlayTag.RealSearches, 2);
+  EXPECT_EQ(Game.CardsPlayed, 1);
+  EXPECT_EQ(Game.GameState, PhaseTestPlay);
+  EXPECT_EQ(PlayTag.DebugNode, 0);
+  EXPECT_EQ(ChooseCard(), Game.ChosenCard);  // no window now, but a fresh search
+  EXPECT_EQ(observer.shown, 2);
+  EXPECT_EQ(PlayTag.RealSearches, 3);
+  PlayTag.TestPlay = nullptr;
+  TScriptedCandidates::Remove();
+}
+
 TEST_F(Flow, AnAuctionGivesContractDeclarerAndCalls) {
   const TBidCode P = CallPass, X = CallDouble, XX = CallRedouble;
   const TBidCode C1 = MakeBid(1, Clubs), H1 = MakeBid(1, Hearts), S1 = MakeBid(1, Spades),

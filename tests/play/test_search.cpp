@@ -394,6 +394,7 @@ TEST_F(Search, NoMemoryForANodePlaysTheFirstCandidate) {
   SetServices(&messages);
   ASSERT_TRUE(At(Plain, "3N", 'S', "2C"));
   TScriptedCandidates::Lists[1] = {Card("TC"), Card("9C")};
+  PositionKey();  // the key's buffer is had before the node's memory fails
   FailNextNode = true;
   EXPECT_EQ(CardText(ChooseCard()), "TC");
   FailNextNode = false;
