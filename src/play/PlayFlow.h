@@ -25,7 +25,7 @@
 
 namespace quintrel::play {
 
-// The window's part of the play. With none installed every step is
+// The window's side of the play. With none installed every step is
 // skipped (the selfplay tool, tests).
 class TPlayTable {
  public:
