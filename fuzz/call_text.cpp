@@ -2,15 +2,18 @@
 // list hold them: any bytes give a call code 0..38, and the parse obeys
 // the rules that do not depend on the exact text. The same bytes as a
 // list of calls or lights, split as the table splits it, give items that
-// each parse and that a quoted list gives back unchanged.
+// each parse and that a quoted list gives back unchanged; as an expected
+// auction they end within a few passes of the list's end.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "RecordLint.h"
+#include "model/CommaText.h"
 #include "model/Common.h"
+#include "play/PlayFlow.h"
 
 using namespace quintrel;
 using fuzz::Require;
@@ -57,6 +60,26 @@ void CheckList(const std::string& text) {
   }
   Require(SplitCommaText(QuotedList(items)) == items, "a quoted list splits into the same items",
           [&] { return Show(text); });
+
+  // The expected auction read from the list, as the table plays it.
+  const std::vector<TBidCode> calls = play::ReadCallList(text);
+  Require(calls.size() == items.size(), "one call for every item of the list");
+  play::TAuctionOutcome outcome;
+  const TSeat dealer = TSeat(text.size() & 3);
+  if (play::ReadAuction(calls, dealer, South, outcome)) {
+    const auto listed = calls.begin() + std::min<std::size_t>(outcome.BidCount, calls.size());
+    Require(std::find(calls.begin(), listed, NoCall) == listed, "an auction is made only of calls");
+    Require(outcome.BidCount >= 4 &&
+                outcome.BidCount <= int(std::max<std::size_t>(calls.size() + 3, 4)),
+            "an auction ends within three passes after the list",
+            [&] { return std::to_string(outcome.BidCount) + " " + Show(text); });
+    Require(outcome.LastCall == CallPass || IsContractBid(outcome.LastCall),
+            "the contract is a bid or the board is passed out");
+    Require(outcome.Declarer <= West, "the declarer is a seat");
+  } else {
+    Require(std::find(calls.begin(), calls.end(), NoCall) != calls.end(),
+            "an auction is refused only for an item that is no call");
+  }
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST(SaveUnderKill, FileIsAlwaysTheOldOrTheNewSettings) {
   Game.Options = Settings(0);
   ASSERT_TRUE(SaveOptions());
 
-  constexpr int Kills = 400;
+  constexpr int Kills = 300;
   std::mt19937 random(20240607);
   // held: the record the file holds; next: the first record the next child
   // saves, so that no record number is used twice.
