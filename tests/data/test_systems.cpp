@@ -61,19 +61,37 @@ std::vector<dealer::TSequenceRecord> Records(const std::string& name) {
   return records;
 }
 
-TEST(Systems, DanishBasicIsShippedAndCoversEveryArea) {
+struct TShippedSystem {
+  const char* source;
+  const char* file;
+  std::size_t minimumSequences;
+  bool everyArea;  // a system a menu item chooses covers every teaching area
+};
+
+TEST(Systems, EverySystemIsShippedAndCoversItsAreas) {
+  const TShippedSystem systems[] = {
+      {"danish.bids", "Danish1.seq", 80, true},     {"german.bids", "GermanStd1.seq", 80, true},
+      {"french.bids", "French1.seq", 80, true},     {"swedish.bids", "ModStd1.seq", 80, true},
+      {"acol.bids", "AcolPlus1.seq", 80, true},     {"stdam.bids", "StdAm1.seq", 80, true},
+      {"longshort.bids", "LongShort1.seq", 30, false},
+  };
   std::vector<std::string> files = ShippedFiles();
-  ASSERT_NE(std::find(files.begin(), files.end(), "Danish1.seq"), files.end());
-  seqc::TCompiledSystem s = seqc::CompileSystem(ReadText(SystemsDir + "danish.bids"), Tables());
-  ASSERT_TRUE(s.Ok()) << s.Errors[0].Message;
-  // The build's file is what the source compiles to, byte for byte.
-  std::string shipped = ReadText(DataDir + "Danish1.seq");
-  EXPECT_TRUE(s.FileBytes() == std::vector<std::uint8_t>(shipped.begin(), shipped.end()));
-  EXPECT_GE(s.Sequences.size(), 80u);
-  std::map<std::string, int> areas;
-  for (const auto& q : s.Sequences) ++areas[q.Area];
-  for (std::string_view area : seqc::Areas) EXPECT_GE(areas[std::string(area)], 5) << area;
-  EXPECT_EQ(areas.count(""), 0u);
+  for (const TShippedSystem& system : systems) {
+    SCOPED_TRACE(system.source);
+    ASSERT_NE(std::find(files.begin(), files.end(), system.file), files.end());
+    seqc::TCompiledSystem s = seqc::CompileSystem(ReadText(SystemsDir + system.source), Tables());
+    ASSERT_TRUE(s.Ok()) << s.Errors[0].Message;
+    // The build's file is what the source compiles to, byte for byte.
+    std::string shipped = ReadText(DataDir + system.file);
+    EXPECT_TRUE(s.FileBytes() == std::vector<std::uint8_t>(shipped.begin(), shipped.end()));
+    EXPECT_GE(s.Sequences.size(), system.minimumSequences);
+    std::map<std::string, int> areas;
+    for (const auto& q : s.Sequences) ++areas[q.Area];
+    if (system.everyArea) {
+      for (std::string_view area : seqc::Areas) EXPECT_GE(areas[std::string(area)], 5) << area;
+    }
+    EXPECT_EQ(areas.count(""), 0u);
+  }
 }
 
 TEST(Systems, EveryShippedFileIsSoundAndPrintsBackAsItsSource) {
