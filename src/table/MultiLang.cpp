@@ -56,7 +56,9 @@ QString TMultiLang::Text(const QString& key, int language, TRowKind kind) const 
 bool SetComponentCaption(QObject* component, const QString& text) {
   if (qobject_cast<QLineEdit*>(component)) return false;  // the learner types there
   if (auto* action = qobject_cast<QAction*>(component)) {
-    action->setText(text);
+    // A menu line's caption "-" is what makes it a line: a line shows no
+    // text, which the style would draw beside it.
+    if (!action->isSeparator()) action->setText(text);
   } else if (auto* menu = qobject_cast<QMenu*>(component)) {
     menu->setTitle(text);
   } else if (auto* box = qobject_cast<QGroupBox*>(component)) {

@@ -31,7 +31,6 @@ int RunProgram(int argc, char** argv) {
   splash->ShowNow();
 
   QApplication::setApplicationName(QStringLiteral("Quintrel"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Quintrel"));
   InstallTableStyle();
 
   TDeskTop desktop(splash);

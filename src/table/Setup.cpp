@@ -62,6 +62,9 @@ TSetupOptions::TSetupOptions(QWidget* owner, QString newPlayerMsg)
   SkillSlide = Place(new QScrollBar(Qt::Horizontal, thinking), "SkillSlide", 12, 30, 131, 17);
   SkillSlide->setRange(1, 10);
   SkillSlide->setPageStep(1);
+  // The arrow keys set the time too, the right arrow towards "Long".
+  SkillSlide->setFocusPolicy(Qt::StrongFocus);
+  SkillSlide->setInvertedControls(false);
   SkillBar = Place(new QProgressBar(thinking), "SkillBar", 12, 54, 131, 14);
   SkillBar->setRange(0, 10);
   SkillBar->setTextVisible(false);

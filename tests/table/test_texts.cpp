@@ -34,6 +34,8 @@ class TextsTest : public TableTest {
     combo->setCurrentIndex(1);
     menu = Named(new QMenu(&form), "Menu");
     action = Named(new QAction("action", &form), "Act");
+    line = Named(new QAction(&form), "Line");
+    line->setSeparator(true);
   }
   template <typename T>
   T* Named(T* object, const char* name) {
@@ -54,6 +56,7 @@ class TextsTest : public TableTest {
             Row("Combo", {"Blue", "Blå", "", "Bleu", "", "", ""}, TRowKind::Item),
             Row("Menu", {"&File", "&Filer", "", "&Fichier", "", "", ""}),
             EnglishRow("Act", "E&xit"),
+            EnglishRow("Line", "-"),
             Row("Missing", {"a", "b", "c", "d", "e", "f", "g"}),
         },
         {});
@@ -68,6 +71,7 @@ class TextsTest : public TableTest {
   QComboBox* combo;
   QMenu* menu;
   QAction* action;
+  QAction* line;
 };
 
 TEST_F(TextsTest, ALanguageGivesEveryRowItsTextInThatColumn) {
@@ -84,6 +88,7 @@ TEST_F(TextsTest, ALanguageGivesEveryRowItsTextInThatColumn) {
   EXPECT_EQ(combo->currentIndex(), 1);
   EXPECT_EQ(menu->title(), "&Fichier");
   EXPECT_EQ(action->text(), "E&xit");  // English until translated
+  EXPECT_EQ(line->text(), "");  // a menu line's "-" draws no text beside it
 }
 
 TEST_F(TextsTest, ALanguageOutsideTheSevenIsEnglish) {
