@@ -45,15 +45,7 @@ const std::vector<TBenchBoard>& Boards() {
     std::vector<TBenchBoard> list;
     TRandom random(20261215);
     for (int n = 0; n < 64; ++n) {
-      std::vector<TCardCode> deck;
-      for (TSuit suit = 0; suit < 4; ++suit)
-        for (TRank rank = 2; rank <= 14; ++rank) deck.push_back(MakeCard(rank, suit));
-      for (std::size_t i = deck.size() - 1; i > 0; --i)
-        std::swap(deck[i], deck[random.RandomInt(std::uint32_t(i + 1))]);
-      TDealHoldings holdings = {};
-      for (std::size_t i = 0; i < deck.size(); ++i)
-        holdings[i / 13][CardSuit(deck[i])] |= CardBit(deck[i]);
-      list.push_back({MakeDealText(holdings), MakeBid(1 + int(random.RandomInt(7)), TStrain(n % 5)),
+      list.push_back({ShuffledDealText(random), MakeBid(1 + int(random.RandomInt(7)), TStrain(n % 5)),
                       TSeat((n / 5) % 4)});
     }
     return list;

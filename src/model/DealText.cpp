@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "model/Common.h"
 #include "model/GameState.h"
@@ -132,6 +133,18 @@ std::string PlayedTricksText() {
     }
   }
   return text.substr(1, 200);
+}
+
+std::string ShuffledDealText(TRandom& random) {
+  std::vector<TCardCode> deck;
+  for (TSuit suit = 0; suit < 4; ++suit)
+    for (TRank rank = 2; rank <= 14; ++rank) deck.push_back(MakeCard(rank, suit));
+  for (std::size_t i = deck.size() - 1; i > 0; --i)
+    std::swap(deck[i], deck[random.RandomInt(std::uint32_t(i + 1))]);
+  TDealHoldings holdings = {};
+  for (std::size_t i = 0; i < deck.size(); ++i)
+    holdings[i / 13][CardSuit(deck[i])] |= CardBit(deck[i]);
+  return MakeDealText(holdings);
 }
 
 }  // namespace quintrel

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/Random.h"
 #include "model/Types.h"
 
 namespace quintrel {
@@ -53,6 +54,10 @@ bool ParseDeal(std::string_view text, std::string* error = nullptr);
 // The deal text of holdings, the first hand being first's (North as the
 // dealer writes it).
 std::string MakeDealText(const TDealHoldings& holdings, TSeat first = North);
+
+// A deal text of the 52 cards shuffled with the generator and dealt
+// thirteen a hand, North first (for tests, benchmarks and tools).
+std::string ShuffledDealText(TRandom& random);
 
 // The cards of the thirteen tricks, from Game.PlayHistory and Game.Declarer.
 // Empty for a board whose play is not complete: a passed-out board, or one

@@ -16,17 +16,7 @@ namespace quintrel::play::test {
 
 // A deal text drawn with the generator: the 52 cards shuffled and dealt
 // thirteen a hand.
-inline std::string RandomDeal(TRandom& random) {
-  std::vector<TCardCode> deck;
-  for (TSuit suit = 0; suit < 4; ++suit)
-    for (TRank rank = 2; rank <= 14; ++rank) deck.push_back(MakeCard(rank, suit));
-  for (std::size_t i = deck.size() - 1; i > 0; --i)
-    std::swap(deck[i], deck[random.RandomInt(std::uint32_t(i + 1))]);
-  TDealHoldings holdings = {};
-  for (std::size_t i = 0; i < deck.size(); ++i)
-    holdings[i / 13][CardSuit(deck[i])] |= CardBit(deck[i]);
-  return MakeDealText(holdings);
-}
+inline std::string RandomDeal(TRandom& random) { return ShuffledDealText(random); }
 
 // The cards the seat to play may play now.
 inline std::vector<TCardCode> LegalCards() {
