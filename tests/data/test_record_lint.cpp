@@ -2,6 +2,8 @@
 // lead director, as the table will read them.
 #include <gtest/gtest.h>
 
+#include "DataTestSupport.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -13,17 +15,8 @@
 namespace {
 
 using namespace quintrel;
+using namespace quintrel::datatest;
 using namespace quintrel::seqc;
-
-const dealer::TDealTables& Tables() {
-  static const dealer::TDealTables tables = [] {
-    dealer::TDealTables t;
-    auto r = dealer::LoadDealTables(std::string(QUINTREL_DATA_DIR) + "/", t);
-    EXPECT_TRUE(r.Ok) << r.Message;
-    return t;
-  }();
-  return tables;
-}
 
 // One sound record: North opens 1NT and South raises to 2NT, dealer North.
 dealer::TSequenceRecord SoundRecord() {

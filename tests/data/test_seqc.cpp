@@ -3,6 +3,8 @@
 // that compiles back to the same bytes.
 #include <gtest/gtest.h>
 
+#include "DataTestSupport.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -21,19 +23,9 @@
 namespace {
 
 using namespace quintrel;
+using namespace quintrel::datatest;
 using namespace quintrel::seqc;
 
-const std::string DataDir = std::string(QUINTREL_DATA_DIR) + "/";
-
-const dealer::TDealTables& Tables() {
-  static const dealer::TDealTables tables = [] {
-    dealer::TDealTables t;
-    auto r = dealer::LoadDealTables(DataDir, t);
-    EXPECT_TRUE(r.Ok) << r.Message;
-    return t;
-  }();
-  return tables;
-}
 
 // A sound sequence, line by line (line n of the text is Base[n - 1]).
 const std::vector<std::string> Base = {

@@ -4,6 +4,8 @@
 // deals quickly within the generator's bounds.
 #include <gtest/gtest.h>
 
+#include "DataTestSupport.h"
+
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -21,19 +23,9 @@
 namespace {
 
 using namespace quintrel;
+using namespace quintrel::datatest;
 
-const std::string DataDir = std::string(QUINTREL_DATA_DIR) + "/";
 const std::string SystemsDir = std::string(QUINTREL_SYSTEMS_DIR) + "/";
-
-const dealer::TDealTables& Tables() {
-  static const dealer::TDealTables tables = [] {
-    dealer::TDealTables t;
-    auto r = dealer::LoadDealTables(DataDir, t);
-    EXPECT_TRUE(r.Ok) << r.Message;
-    return t;
-  }();
-  return tables;
-}
 
 std::vector<std::string> ShippedFiles() {
   std::vector<std::string> names;
