@@ -32,7 +32,6 @@ namespace {
 
 // The threshold that means "no card to beat": my lowest card, or a signal.
 constexpr std::uint32_t Low = 4;
-constexpr THolding BitNine = 1u << 9;
 constexpr std::uint32_t JackOrHigher = 2047;  // W above it: the jack or higher
 
 TSuitView& View() { return *PlayGlob.SuitView; }

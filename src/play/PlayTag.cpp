@@ -18,7 +18,6 @@ namespace {
 
 constexpr std::int8_t Unknown = 14;  // a Result or a remainder not yet known
 constexpr int CardCountInDeal = 52;
-constexpr int PositionLength = 52;
 
 // LastTried is a byte with 255 for none; it compares as a signed byte.
 int Tried(const TSearchNode& node) { return std::int8_t(node.LastTried); }

@@ -112,7 +112,7 @@ struct TTestPlayCell {
   std::int32_t Background = 0xFFFFFF;  // white; the candidate's card yellow
 };
 struct TTestPlayView {
-  std::array<std::array<TTestPlayCell, 14>, 5> Cells{};  // [row][column]
+  std::array<std::array<TTestPlayCell, 14>, 5> Cells;  // [row][column]
   std::array<std::string, 3> Labels;  // total losers, TestChoice, Totplay
 };
 inline constexpr std::int32_t TestPlayNavy = 0x800000, TestPlayRed = 0x0000FF,
