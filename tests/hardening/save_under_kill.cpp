@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/GameState.h"
@@ -116,8 +118,18 @@ TEST(SaveUnderKill, FileIsAlwaysTheOldOrTheNewSettings) {
   ASSERT_NE(shared, MAP_FAILED);
   auto* progress = new (shared) TSaveProgress{};
 
-  Game.Options = Settings(0);
-  ASSERT_TRUE(SaveOptions());
+  // How long a save takes here, so that the kills can be spread over a
+  // few saves whatever the disk.
+  const auto timing = std::chrono::steady_clock::now();
+  constexpr int TimedSaves = 20;
+  for (int n = 0; n < TimedSaves; ++n) {
+    Game.Options = Settings(0);
+    ASSERT_TRUE(SaveOptions());
+  }
+  using std::chrono::microseconds;
+  const long long timed =
+      std::chrono::duration_cast<microseconds>(std::chrono::steady_clock::now() - timing).count();
+  const long long saveMicros = std::max<long long>(1, timed / TimedSaves);
 
   constexpr int Kills = 300;
   std::mt19937 random(20240607);
@@ -138,10 +150,15 @@ TEST(SaveUnderKill, FileIsAlwaysTheOldOrTheNewSettings) {
         progress->Finished = n;
       }
     }
-    // Mostly short delays, so kills land early in a save as well as late;
-    // now and then a longer one, so several saves complete in between.
-    unsigned delay = random() % 8 == 0 ? random() % 20000 : random() % 1500;
-    ::usleep(delay);
+    // Once the child is saving, a kill at any moment of the next three
+    // saves; now and then one before it has begun.
+    if (random() % 16 != 0) {
+      const auto start = std::chrono::steady_clock::now();
+      while (progress->Begun == held &&
+             std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
+        std::this_thread::yield();
+    }
+    ::usleep(useconds_t(random() % (3 * saveMicros)));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -167,7 +184,7 @@ TEST(SaveUnderKill, FileIsAlwaysTheOldOrTheNewSettings) {
   ::munmap(shared, sizeof(TSaveProgress));
 
   // The kills must have caught saves in progress, or nothing was shown.
-  EXPECT_GT(killedMidSave, Kills / 4);
+  EXPECT_GT(killedMidSave, Kills / 2);
   std::size_t left = 0;
   for (const auto& entry : fs::directory_iterator(dir.Path())) left += entry.path() != path;
   std::printf(
