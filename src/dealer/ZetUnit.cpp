@@ -85,6 +85,7 @@ TStepResult TDealer::DealShapes() {
     Patterns[3][suit] = ShapeCards(r, 3, m3, suit);
   }
   for (int attempt = 0; attempt < Bounds.SplitTries; ++attempt) {
+    if (!SpendTry()) return TStepResult::BoundReached;
     bool toSeat2[26];
     int left2 = 13, left4 = 13;
     for (bool& two : toSeat2) {
@@ -117,6 +118,7 @@ TStepResult TDealer::DealHcp() {
     for (int j = r3.Min; j <= r3.Max; ++j) weight12 += Tables.Odds12[i][j];
   }
   for (int attempt = 0; attempt < Bounds.PointTries; ++attempt) {
+    if (!SpendTry()) return TStepResult::BoundReached;
     std::int64_t d = Random->RandomInt(std::uint32_t(weight12));
     std::int64_t sum = 0;
     for (int i = r1.Min; i <= r1.Max && sum <= d; ++i) {
@@ -252,6 +254,7 @@ void TDealer::DealSpotCards() {
 
 TStepResult TDealer::DealCards() {
   for (int pass = 0; pass < Bounds.HonourPasses; ++pass) {
+    if (!SpendTry()) return TStepResult::BoundReached;
     if (HonourPass()) {
       DealSpotCards();
       return TStepResult::Done;
@@ -329,16 +332,23 @@ void TDealer::BuildDealInfo() {
 // until the conditions hold. Empty when a deal was made, otherwise the
 // bound that was reached.
 std::string TDealer::DealAttempts(int& attempts) {
+  triesLeft_ = Bounds.TotalTries;
+  const std::string outOfTries =
+      "the record needed more than " + std::to_string(Bounds.TotalTries) + " tries";
   for (attempts = 1; attempts <= Bounds.ConditionAttempts; ++attempts) {
+    if (triesLeft_ <= 0) return outOfTries;
     if (DealShapes() != TStepResult::Done) {
+      if (triesLeft_ < 0) return outOfTries;
       return "seats 2 and 4 could not share the cards left by seats 1 and 3 in " +
              std::to_string(Bounds.SplitTries) + " tries";
     }
     if (DealHcp() != TStepResult::Done) {
+      if (triesLeft_ < 0) return outOfTries;
       return "no point draw left seat 2 inside its range in " + std::to_string(Bounds.PointTries) +
              " tries";
     }
     if (DealCards() != TStepResult::Done) {
+      if (triesLeft_ < 0) return outOfTries;
       return "the drawn points could not be dealt as honours in the drawn shape in " +
              std::to_string(Bounds.HonourPasses) + " passes";
     }

@@ -47,6 +47,11 @@ struct TDealBounds {
   int SplitTries = 10'000;          // splits of seats 2 and 4 in one attempt
   int PointTries = 10'000;          // point draws in one attempt
   int HonourPasses = 10'000;        // honour passes in one attempt
+  // Every try of the three loops above, over all attempts at one record.
+  // The loops nest, so without it a record that passes the checks but can
+  // hardly be met would keep the window waiting for seconds before its
+  // bounds ran out; a sound record needs a few thousand at most.
+  std::int64_t TotalTries = 5'000'000;
   int BadRecordsInRow = 3;          // bad records before a board is given up
 };
 
@@ -123,7 +128,11 @@ class TDealer {
   void SplitShapes();
   THandView View() const { return {DealHands, HcpTarget}; }
 
+  // Counts one try of an inner loop against Bounds.TotalTries.
+  bool SpendTry() { return triesLeft_-- > 0; }
+
   bool tablesLoaded_ = false;
+  std::int64_t triesLeft_ = TDealBounds{}.TotalTries;  // left for the record being dealt
   THcpRanges ranges_;                  // of the record being dealt
   std::string badFile_;                // the file the marks below belong to
   std::int32_t badFileCount_ = 0;

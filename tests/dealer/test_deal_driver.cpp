@@ -591,6 +591,26 @@ TEST(DealFromSequence, RecordsThatCannotBeDealtEndWithAMessage) {
   }
 }
 
+// A record can pass every check and still be next to impossible: seat 2
+// must hold exactly 22 points and the conditions contradict each other.
+// The loops' bounds nest, so only the budget over all tries at the record
+// ends it soon, with its own reason.
+TEST(DealFromSequence, AllTriesAtARecordShareOneBudget) {
+  TServicesScope scope;
+  TRecordingRandom random(5);
+  TDealer dealer(random);
+  dealer.SetDealTables(test::FixtureTables().Odds12, test::FixtureTables().Odds3);
+  TSequenceRecord r = test::FixtureRecords("sound.seq")[0];
+  ASSERT_TRUE(r.HcpRanges.Assign("0-40 22-22 0-40 0-40"));
+  ASSERT_TRUE(r.Conditions.Assign("11K 11k "));
+  TSeqFile file = test::FileOf({r}, "Danish1.seq");
+  dealer.Bounds.TotalTries = 200'000;  // the program's 5,000,000 take longer to spend
+  TDealResult result = dealer.DealFromSequence(file);
+  EXPECT_FALSE(result);
+  EXPECT_NE(result.Message.find("the record needed more than 200000 tries"), std::string::npos)
+      << result.Message;
+}
+
 // A bad record costs its bound once; afterwards drawing it only draws
 // another record, and the boards of the sound record go on.
 TEST(DealFromSequence, BadRecordIsMarkedForTheRun) {
