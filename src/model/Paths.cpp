@@ -1,5 +1,7 @@
 #include "model/Paths.h"
 
+#include <chrono>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -123,6 +125,25 @@ TUserFile LocateUserFile(const std::string& name) {
   return {{}, folders.UserDir + name};
 }
 
+namespace {
+
+// A save cut off before its rename (the program killed, the machine off)
+// leaves its temporary file behind. After a good save the ones older than
+// a minute are removed; a younger one may be another save still under way.
+void RemoveStaleTemporaries(const fs::path& folder, const std::string& leaf) {
+  const std::string prefix = "." + leaf + ".";
+  const auto cutOff = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    std::error_code timeError;
+    if (it->last_write_time(timeError) < cutOff && !timeError) fs::remove(it->path(), timeError);
+  }
+}
+
+}  // namespace
+
 TIoResult WriteFileAtomically(const std::string& path, const void* bytes, std::size_t size) {
   fs::path folder = fs::path(path).parent_path();
   if (!folder.empty()) {
@@ -167,6 +188,7 @@ TIoResult WriteFileAtomically(const std::string& path, const void* bytes, std::s
     ::fsync(dirFd);
     ::close(dirFd);
   }
+  RemoveStaleTemporaries(folder.empty() ? fs::path(".") : folder, LeafName(path));
   return {};
 }
 

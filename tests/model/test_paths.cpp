@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <chrono>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -85,6 +87,23 @@ TEST_F(Folders, AtomicWriteCreatesTheFolderAndReplacesWholeFiles) {
   struct stat info {};
   ASSERT_EQ(::stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);  // the old file's permissions are kept
+}
+
+// A save killed before its rename leaves its temporary file; the next good
+// save clears the old ones and leaves a young one (a save under way) and
+// other files alone.
+TEST_F(Folders, AtomicWriteClearsTemporariesOfKilledSaves) {
+  const std::string stale = Dir / ".Options.DAT.a1B2c3";
+  const std::string young = Dir / ".Options.DAT.x9Y8z7";
+  const std::string other = Dir / ".Saved Hands.INI.q1w2e3";
+  for (const std::string& name : {stale, young, other}) WriteBytes(name, {1, 2, 3});
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  std::filesystem::last_write_time(stale, old);
+  std::filesystem::last_write_time(other, old);
+  ASSERT_TRUE(WriteFileAtomically(Dir / "Options.DAT", "x", 1));
+  EXPECT_EQ(FolderEntries(Dir.Path()),
+            (std::vector<std::string>{".Options.DAT.x9Y8z7", ".Saved Hands.INI.q1w2e3",
+                                      "Options.DAT"}));
 }
 
 TEST_F(Folders, AtomicWriteOverAFolderFailsWithTheFileNamed) {
