@@ -37,7 +37,6 @@ using TCountTable = std::array<std::array<TCount, 41>, 41>;
 constexpr std::uint64_t Odds12Scale = (std::uint64_t(1) << 31) - 4096;
 constexpr std::uint64_t Odds3Scale = (std::uint64_t(1) << 31) - 4096;
 
-constexpr int HonourValue[4] = {4, 3, 2, 1};  // ace, king, queen, jack
 constexpr int SpotCards = 36;
 
 TCount Choose(int n, int k) {
