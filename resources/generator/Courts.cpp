@@ -72,20 +72,6 @@ Dress DressFor(int suit, int rank) {
   return {kYellow, kRed, kBlack};
 }
 
-QPainterPath Path(std::initializer_list<QPointF> points, bool closed = true) {
-  QPainterPath path;
-  bool first = true;
-  for (const QPointF& p : points) {
-    if (first)
-      path.moveTo(p);
-    else
-      path.lineTo(p);
-    first = false;
-  }
-  if (closed) path.closeSubpath();
-  return path;
-}
-
 void Dots(Layer& layer, std::initializer_list<std::pair<int, int>> dots, QRgb colour) {
   for (auto [x, y] : dots) layer.Dot(x, y, colour);
 }
@@ -104,16 +90,16 @@ void Robe(Layer& body, const Dress& dress, double neckY) {
   mantle.closeSubpath();
   body.Shape(mantle, dress.mantle);
   // Sleeves with cuffs in the panel's colour.
-  body.Outline(Path({{22, neckY + 6}, {22, kWaist}}, false));
-  body.Shape(Path({{16, kWaist - 4}, {22, kWaist - 4}, {22, kWaist}, {16, kWaist}}), dress.tunic);
+  body.Outline(Polygon({{22, neckY + 6}, {22, kWaist}}, false));
+  body.Shape(Polygon({{16, kWaist - 4}, {22, kWaist - 4}, {22, kWaist}, {16, kWaist}}), dress.tunic);
 
-  const QPainterPath tunic = Path({{31, neckY}, {40, neckY}, {44, kWaist}, {27, kWaist}});
+  const QPainterPath tunic = Polygon({{31, neckY}, {40, neckY}, {44, kWaist}, {27, kWaist}});
   body.Shape(tunic, dress.tunic);
   // A column of small diamonds down the middle of the panel.
   for (int y = int(neckY) + 4; y <= int(kWaist) - 3; y += 5)
     Dots(body, {{35, y - 1}, {34, y}, {35, y}, {35, y + 1}}, dress.pattern);
   // Borders of the panel.
-  body.Outline(Path({{32, neckY + 1}, {29, kWaist}}, false));
+  body.Outline(Polygon({{32, neckY + 1}, {29, kWaist}}, false));
 }
 
 // A white fur collar with black tails.
@@ -138,13 +124,13 @@ void Hand(Layer& props, double x, double y) {
   QPainterPath fist;
   fist.addRoundedRect(QRectF(x - 2.5, y - 2, 5, 4.5), 1.5, 1.5);
   props.Shape(fist, kWhite);
-  props.Outline(Path({{x - 1.5, y + 0.5}, {x + 1.5, y + 0.5}}, false));
+  props.Outline(Polygon({{x - 1.5, y + 0.5}, {x + 1.5, y + 0.5}}, false));
 }
 
 void King(Layer& body, Layer& props, const Dress& dress) {
   Robe(body, dress, 30);
   // White hair at the sides and a full white beard, as an old king wears them.
-  body.Shape(Path({{28, 14}, {31, 14}, {31, 27}, {27, 29}}), kWhite);
+  body.Shape(Polygon({{28, 14}, {31, 14}, {31, 27}, {27, 29}}), kWhite);
   Face(body, 20.5, 5, 6);
   QPainterPath beard;
   beard.moveTo(30.5, 20.5);
@@ -155,22 +141,22 @@ void King(Layer& body, Layer& props, const Dress& dress) {
   beard.quadTo(31, 24, 30.5, 20.5);
   beard.closeSubpath();
   body.Shape(beard, kWhite);
-  body.Outline(Path({{32, 24}, {34, 25}}, false));  // moustache
+  body.Outline(Polygon({{32, 24}, {34, 25}}, false));  // moustache
   Mouth(body, 26);
   Dots(body, {{33, 28}, {34, 30}, {35, 29}}, kBlack);  // strands of the beard
   FurCollar(body, 31);
   // Crown with five points and jewels.
-  body.Shape(Path({{29, 16}, {28.5, 10}, {31.5, 13}, {33.5, 9.5}, {35.5, 12}, {37.5, 9.5}, {39.5, 13}, {42.5, 10},
+  body.Shape(Polygon({{29, 16}, {28.5, 10}, {31.5, 13}, {33.5, 9.5}, {35.5, 12}, {37.5, 9.5}, {39.5, 13}, {42.5, 10},
                    {42, 16}}),
              kYellow);
-  body.Outline(Path({{29, 14}, {42, 14}}, false));
+  body.Outline(Polygon({{29, 14}, {42, 14}}, false));
   Dots(body, {{31, 15}, {34, 15}, {35, 15}}, kRed);
 
   // The raised sword.
-  props.Shape(Path({{49.5, 13}, {51, 10}, {52.5, 13}, {52.5, 33}, {49.5, 33}}), kWhite);
-  props.Outline(Path({{51, 13}, {51, 32}}, false));
-  props.Shape(Path({{46, 33}, {56, 33}, {56, 35}, {46, 35}}), kYellow);
-  props.Shape(Path({{50, 35}, {52, 35}, {52, 41}, {50, 41}}), kBlack);
+  props.Shape(Polygon({{49.5, 13}, {51, 10}, {52.5, 13}, {52.5, 33}, {49.5, 33}}), kWhite);
+  props.Outline(Polygon({{51, 13}, {51, 32}}, false));
+  props.Shape(Polygon({{46, 33}, {56, 33}, {56, 35}, {46, 35}}), kYellow);
+  props.Shape(Polygon({{50, 35}, {52, 35}, {52, 41}, {50, 41}}), kBlack);
   props.Shape(Ellipse(51, 42.5, 1.8, 1.8), kYellow);
   Hand(props, 51, 37.5);
 }
@@ -186,7 +172,7 @@ void Queen(Layer& body, Layer& props, const Dress& dress) {
   hair.quadTo(44, 12, 35.5, 12);
   hair.closeSubpath();
   body.Shape(hair, kYellow);
-  body.Outline(Path({{29, 23}, {28, 30}}, false));
+  body.Outline(Polygon({{29, 23}, {28, 30}}, false));
   Robe(body, dress, 32);
   // A low white neckline with a necklace.
   QPainterPath neckline;
@@ -198,14 +184,14 @@ void Queen(Layer& body, Layer& props, const Dress& dress) {
   Face(body, 22, 4.8, 5.8);
   Mouth(body, 26);
   // A small crown.
-  body.Shape(Path({{30.5, 17}, {30, 12}, {32.5, 14}, {35.5, 10}, {38.5, 14}, {41, 12}, {40.5, 17}}), kYellow);
+  body.Shape(Polygon({{30.5, 17}, {30, 12}, {32.5, 14}, {35.5, 10}, {38.5, 14}, {41, 12}, {40.5, 17}}), kYellow);
   Dots(body, {{35, 15}}, kRed);
 
   // A rose on a stem, held up in one hand.
-  props.Thick(Path({{50, 26}, {51, 31}, {50.5, 36}}, false), 1.4, kBlack);
-  props.Shape(Path({{51, 30}, {55, 28}, {52.5, 32}}), kBlack);
+  props.Thick(Polygon({{50, 26}, {51, 31}, {50.5, 36}}, false), 1.4, kBlack);
+  props.Shape(Polygon({{51, 30}, {55, 28}, {52.5, 32}}), kBlack);
   props.Shape(Ellipse(50, 23, 3.8, 3.5), kRed);
-  props.Outline(Path({{48, 23}, {50, 21.5}, {52, 23.5}, {50, 25}}, false));
+  props.Outline(Polygon({{48, 23}, {50, 21.5}, {52, 23.5}, {50, 25}}, false));
   Hand(props, 51, 37.5);
 }
 
@@ -214,7 +200,7 @@ void Jack(Layer& body, Layer& props, const Dress& dress) {
   for (double y : {18.5, 22.5, 26.5}) body.Shape(Ellipse(29, y, 2.3, 2.3), kYellow);
   Robe(body, dress, 31);
   // A plain collar.
-  body.Shape(Path({{29.5, 30}, {41.5, 30}, {39, 34}, {32, 34}}), kWhite);
+  body.Shape(Polygon({{29.5, 30}, {41.5, 30}, {39, 34}, {32, 34}}), kWhite);
   Face(body, 22, 5, 6);
   Mouth(body, 26);
   // A flat cap with a band.
@@ -224,7 +210,7 @@ void Jack(Layer& body, Layer& props, const Dress& dress) {
   cap.quadTo(43, 9.5, 43.5, 17);
   cap.closeSubpath();
   body.Shape(cap, dress.tunic);
-  body.Shape(Path({{27.5, 14}, {43.5, 14}, {43.5, 17.5}, {27.5, 17.5}}), dress.mantle);
+  body.Shape(Polygon({{27.5, 14}, {43.5, 14}, {43.5, 17.5}, {27.5, 17.5}}), dress.mantle);
 
   // A feather in the cap.
   QPainterPath feather;
@@ -234,9 +220,9 @@ void Jack(Layer& body, Layer& props, const Dress& dress) {
   feather.closeSubpath();
   props.Shape(feather, kWhite);
   // A pike held upright.
-  props.Shape(Path({{50.5, 17}, {52, 17}, {52, 45.5}, {50.5, 45.5}}), kYellow);
-  props.Shape(Path({{51.25, 9.5}, {53.5, 14}, {51.25, 18}, {49, 14}}), kWhite);
-  props.Shape(Path({{48.5, 18}, {54, 18}, {54, 19.5}, {48.5, 19.5}}), kBlack);
+  props.Shape(Polygon({{50.5, 17}, {52, 17}, {52, 45.5}, {50.5, 45.5}}), kYellow);
+  props.Shape(Polygon({{51.25, 9.5}, {53.5, 14}, {51.25, 18}, {49, 14}}), kWhite);
+  props.Shape(Polygon({{48.5, 18}, {54, 18}, {54, 19.5}, {48.5, 19.5}}), kBlack);
   Hand(props, 51.2, 37.5);
 }
 

@@ -151,7 +151,7 @@ QPainterPath Ellipse(double cx, double cy, double rx, double ry) {
   return path;
 }
 
-QPainterPath Polygon(std::initializer_list<QPointF> points) {
+QPainterPath Polygon(std::initializer_list<QPointF> points, bool closed) {
   QPainterPath path;
   bool first = true;
   for (const QPointF& p : points) {
@@ -161,7 +161,7 @@ QPainterPath Polygon(std::initializer_list<QPointF> points) {
       path.lineTo(p);
     first = false;
   }
-  path.closeSubpath();
+  if (closed) path.closeSubpath();
   return path;
 }
 

@@ -81,6 +81,7 @@ void PutPixel(QImage& target, int x, int y, QRgb colour);
 
 // Paths in picture-pixel coordinates.
 QPainterPath Ellipse(double cx, double cy, double rx, double ry);
-QPainterPath Polygon(std::initializer_list<QPointF> points);
+// The points joined by straight lines; closed unless told otherwise.
+QPainterPath Polygon(std::initializer_list<QPointF> points, bool closed = true);
 
 }  // namespace quintrel::pictures
