@@ -64,6 +64,18 @@ int GroupSeatCards(const TSequenceRecord& r, int seat, int m, int counts[5]) {
 
 std::string GroupText(int m) { return "shape group " + std::to_string(m + 1); }
 
+// Whether group m of the seat's shape list deals it 13 cards; counts
+// receives the cards per suit.
+std::string GroupSeatError(const TSequenceRecord& r, int seat, int m, int (&counts)[5]) {
+  int total = GroupSeatCards(r, seat, m, counts);
+  if (total < 0) return GroupText(m) + " of " + SeatText(seat) + " holds a character that is no card count";
+  if (total != 13) {
+    return GroupText(m) + " gives " + SeatText(seat) + " " + std::to_string(total) +
+           " cards instead of 13";
+  }
+  return {};
+}
+
 std::string NormalShapeError(const TSequenceRecord& r) {
   int groups = ShapeGroupCount(r.Shapes[0]);
   if (groups == 0) return "the shape list of seat 1 holds no group";
@@ -71,12 +83,7 @@ std::string NormalShapeError(const TSequenceRecord& r) {
     int suitTotals[5] = {};
     for (int seat = 1; seat <= 4; ++seat) {
       int counts[5];
-      int total = GroupSeatCards(r, seat, m, counts);
-      if (total < 0) return GroupText(m) + " of " + SeatText(seat) + " holds a character that is no card count";
-      if (total != 13) {
-        return GroupText(m) + " gives " + SeatText(seat) + " " + std::to_string(total) +
-               " cards instead of 13";
-      }
+      if (std::string e = GroupSeatError(r, seat, m, counts); !e.empty()) return e;
       for (int suit = 1; suit <= 4; ++suit) suitTotals[suit] += counts[suit];
     }
     for (int suit = 1; suit <= 4; ++suit) {
@@ -97,12 +104,7 @@ std::string SplitShapeError(const TSequenceRecord& r) {
   for (auto [seat, groups] : {std::pair{1, groups1}, std::pair{3, groups3}}) {
     for (int m = 0; m < groups; ++m) {
       int counts[5];
-      int total = GroupSeatCards(r, seat, m, counts);
-      if (total < 0) return GroupText(m) + " of " + SeatText(seat) + " holds a character that is no card count";
-      if (total != 13) {
-        return GroupText(m) + " gives " + SeatText(seat) + " " + std::to_string(total) +
-               " cards instead of 13";
-      }
+      if (std::string e = GroupSeatError(r, seat, m, counts); !e.empty()) return e;
     }
   }
   for (int m1 = 0; m1 < groups1; ++m1) {
