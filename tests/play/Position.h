@@ -23,6 +23,17 @@
 
 namespace quintrel::play::test {
 
+// Two deals many engine tables start from. In Plain every suit has one hand
+// with AKQ2, its left-hand opponent JT9, partner 876 and right-hand opponent
+// 543: North AKQ2 543 876 JT9, East
+// JT9 AKQ2 543 876, South 876 JT9 AKQ2 543, West 543 876 JT9 AKQ2 (spades,
+// hearts, diamonds, clubs). In Voids East and South are void in clubs and
+// West holds AKQ2 of them.
+inline constexpr const char* Plain =
+    "N:AKQ2.543.876.JT9 JT9.AKQ2.543.876 876.JT9.AKQ2.543 543.876.JT9.AKQ2";
+inline constexpr const char* Voids =
+    "N:A.2.32.JT9876543 T98.76.AKQJT987. 765432.AKQJT98.. KQJ.543.654.AKQ2";
+
 // A new board at the table: the deal goes into every hand's Dealt, the
 // hands are restored and bound for the start of play, and the engine is
 // set up as at the start of play (position string, cache, ResetPlay). The

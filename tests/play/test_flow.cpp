@@ -20,14 +20,6 @@
 namespace quintrel::play::test {
 namespace {
 
-// North AKQ2 543 876 JT9, East JT9 AKQ2 543 876, South 876 JT9 AKQ2 543,
-// West 543 876 JT9 AKQ2 (spades, hearts, diamonds, clubs).
-const char* const Plain =
-    "N:AKQ2.543.876.JT9 JT9.AKQ2.543.876 876.JT9.AKQ2.543 543.876.JT9.AKQ2";
-// East and South are void in clubs; West holds AKQ2 of them.
-const char* const Voids =
-    "N:A.2.32.JT9876543 T98.76.AKQJT987. 765432.AKQJT98.. KQJ.543.654.AKQ2";
-
 // What the flow asked of the table.
 struct TTableLog : TPlayTable {
   int Ends = 0, HintShown = 0;

@@ -11,13 +11,6 @@
 namespace quintrel::play::test {
 namespace {
 
-// Every suit has one hand with AKQ2, its left-hand opponent JT9, partner
-// 876 and right-hand opponent 543: North AKQ2 543 876 JT9, East JT9 AKQ2
-// 543 876, South 876 JT9 AKQ2 543, West 543 876 JT9 AKQ2 (spades, hearts,
-// diamonds, clubs).
-const char* const Plain =
-    "N:AKQ2.543.876.JT9 JT9.AKQ2.543.876 876.JT9.AKQ2.543 543.876.JT9.AKQ2";
-
 class RateSuitsTest : public ::testing::Test {
  protected:
   void TearDown() override {

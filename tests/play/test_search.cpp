@@ -54,9 +54,6 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace quintrel::play::test {
 namespace {
 
-const char* const Plain =
-    "N:AKQ2.543.876.JT9 JT9.AKQ2.543.876 876.JT9.AKQ2.543 543.876.JT9.AKQ2";
-
 class Search : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -9,9 +9,6 @@
 namespace quintrel::play::test {
 namespace {
 
-const char* const Plain =
-    "N:AKQ2.543.876.JT9 JT9.AKQ2.543.876 876.JT9.AKQ2.543 543.876.JT9.AKQ2";
-
 class SuitScores : public ::testing::Test {
  protected:
   void TearDown() override {
