@@ -6,6 +6,7 @@
 
 #include "model/BiddingSystem.h"
 #include "model/Paths.h"
+#include "table/About.h"
 #include "table/Resources.h"
 #include "table/Splash.h"
 #include "table/SymbolDraw.h"
@@ -16,6 +17,7 @@
 namespace quintrel::table {
 
 void InitModules(const std::string& programDir) {
+  QCoreApplication::setApplicationVersion(ProgramVersion());
   InitResources();
   InitSymbolFontFromSystem();
   InstallTableServices();

@@ -160,7 +160,7 @@ TEST_F(DeskTopTest, TheSettingsLanguageIsAppliedAtStartUp) {
   EXPECT_EQ(desktop->HiddenText("vul2"), "E-O");
   EXPECT_EQ(desktop->HiddenText("ByLabel"), "joué par");
   EXPECT_EQ(desktop->BPanels[South]->Caption(), "Sud");
-  EXPECT_EQ(desktop->EOSNewHand->text(), "Play a &New Hand");  // not yet translated
+  EXPECT_EQ(desktop->EOSNewHand->text(), "Jouer une &nouvelle donne");
   EXPECT_TRUE(desktop->LanguageItems[2]->isChecked());           // French
 }
 
