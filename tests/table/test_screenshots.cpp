@@ -1,8 +1,11 @@
 // Pictures of the windows for the documentation: the table with a fixed
-// deal and the preferences dialog. Taken only when QUINTREL_SCREENSHOTS
-// names a folder to write them to.
+// deal, the preferences dialog and the help window with a system summary.
+// Taken only when QUINTREL_SCREENSHOTS names a folder to write them to.
+#include <QTextBrowser>
+
 #include "TableTestSupport.h"
 #include "model/DealText.h"
+#include "table/HelpWindow.h"
 #include "table/Program.h"
 #include "table/Setup.h"
 #include "table/TableStyle.h"
@@ -60,6 +63,14 @@ TEST_F(Screenshots, Preferences) {
   TSetupOptions dialog(nullptr, "");
   dialog.show();
   Save(dialog, "preferences.png");
+}
+
+TEST_F(Screenshots, HelpWindowWithASummary) {
+  THelpWindow help(nullptr);
+  help.resize(720, 760);
+  ASSERT_TRUE(help.Open(QStringLiteral(QUINTREL_DATA_DIR "/Dk-Basic-E.html")));
+  help.Browser->scrollToAnchor(QStringLiteral("Openings"));
+  Save(help, "help-summary.png");
 }
 
 }  // namespace
