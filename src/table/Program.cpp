@@ -4,10 +4,12 @@
 #include <QScreen>
 #include <memory>
 
+#include "dealer/ZetUnit.h"
 #include "model/BiddingSystem.h"
 #include "model/Paths.h"
 #include "table/About.h"
 #include "table/Resources.h"
+#include "table/QtText.h"
 #include "table/Splash.h"
 #include "table/SymbolDraw.h"
 #include "table/TableServices.h"
@@ -22,6 +24,10 @@ void InitModules(const std::string& programDir) {
   InitSymbolFontFromSystem();
   InstallTableServices();
   InitProgramFolders(programDir);
+  // The dealer's tables; without them no hand can be dealt, and the
+  // learner is told why when New Hand is asked for.
+  if (const TIoResult loaded = dealer::InitDealer(); !loaded)
+    TableServices().Message(FromCore(loaded.Message));
 }
 
 int RunProgram(int argc, char** argv) {
