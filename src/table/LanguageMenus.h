@@ -8,6 +8,15 @@
 
 namespace quintrel::table {
 
+// The Language menu's items carry Tag 10 + language, the Bidding System
+// menu's Tag system + 1.
+inline constexpr int LanguageTagBase = 10;
+
+// A settings value outside its table is read as its first entry, as the
+// settings loader takes it: the language (0..6) and the system (0..6).
+int LanguageOf(int language);
+int SystemOf(int system);
+
 // The help file of a language: Danish and Norwegian read "Danish.html",
 // French, German and Swedish their own, English, Italian and any value
 // outside the seven "English.html".

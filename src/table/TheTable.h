@@ -3,10 +3,10 @@
 // the command panels, the board panel, the bid box), holds the main menu,
 // receives the card-chosen message, and writes the settings when it goes.
 //
-// Commands whose work comes with later parts of the program (the auction,
-// the card play, saved hands, printing, languages and help) are present in
-// the menu and disabled: a command is enabled only once it is "built"
-// (MarkBuilt), whatever the state rules below ask for it.
+// Commands whose work comes with later parts of the program (saved hands,
+// printing) are present in the menu and disabled: a command is enabled
+// only once it is "built" (MarkBuilt), whatever the state rules below ask
+// for it.
 #pragma once
 
 #include <QImage>
@@ -32,6 +32,7 @@ class TImage;
 class TPanel;
 class TShape;
 class TBidBox;
+class THelpWindow;
 class TSplashScreen;
 class TStringAlignGrid;
 class TTableHands;
@@ -81,7 +82,6 @@ class TDeskTop final : public QMainWindow, public board::TBoardTable {
   void ClosePanels() override;
   void HideHandsClick();
   void HandMenuButtons();
-  void LanguageClick(QObject* sender);
   void SetupBidPad();
   void CloseBidReviewClick() override;
 
@@ -106,6 +106,18 @@ class TDeskTop final : public QMainWindow, public board::TBoardTable {
   void DrawCell(QPainter& canvas, TStringAlignGrid& grid, int column, int row, const QRect& rect);
   // The developer's seed dialog, then a new board (F11).
   void NewSeedClick();
+
+  // The Language, Help and Bidding System menus (LanguageMenus.cpp).
+  // sender: a language item, or the window at its first showing.
+  void LanguageClick(QObject* sender);
+  void ChangeHelp();
+  void Help1Click();
+  void SystemSummary1Click();
+  // sender: a bidding-system item.
+  void BidSysClick(QObject* sender);
+  void AboutQuintrelClick();
+  // The help window, made when help is first asked for.
+  THelpWindow& Help();
 
   // The play (DeskPlay.cpp).
   void EOBStartClick();
@@ -245,6 +257,8 @@ class TDeskTop final : public QMainWindow, public board::TBoardTable {
   std::vector<std::string> PointsLines;
   QString NewPlayerMsg;
   bool HandsDealt = false;
+  // The help file of the window's language, a name in the data folder.
+  QString HelpFileName;
 
  signals:
   // SelectCard: the learner's card (ChosenCard) is to be played.
@@ -259,6 +273,9 @@ class TDeskTop final : public QMainWindow, public board::TBoardTable {
   void CreateComponents();
   void CreateMenu();
   void ConnectCommands();
+  void ConnectLanguageMenus();
+  // New Hand is offered while a bidding system is open.
+  void EnableDealing();
   // The words of the calls in the window's language, for the auction's texts.
   void TakeCallWords();
   // A key as the core reads it: a letter's capital, a digit's character,
@@ -266,12 +283,14 @@ class TDeskTop final : public QMainWindow, public board::TBoardTable {
   // key the table does not read.
   static int CoreKey(int key, Qt::KeyboardModifiers modifiers);
   void FinishShow();
+  // The pointer to the Language menu, at the menu's left.
   void PlacePointer();
 
   TSplashScreen* splash_ = nullptr;
   QWidget* desk_ = nullptr;
   std::unique_ptr<TTableHands> hands_;
   std::unique_ptr<TTestPlayWindow> testPlay_;
+  std::unique_ptr<THelpWindow> help_;
   bool shown_ = false;
   bool ready_ = false;
   bool destroyed_ = false;
