@@ -25,7 +25,11 @@ QMessageBox::StandardButton TTableServices::Prompt(const QString& text,
 }
 
 TTableServices& TableServices() {
-  static TTableServices services;
+  static TTableServices services = [] {
+    TTableServices made;
+    made.EndProgram = [] { QCoreApplication::exit(0); };
+    return made;
+  }();
   return services;
 }
 

@@ -43,6 +43,9 @@ class TTableServices final : public TServices {
       Responder;
   // When set, no sound is made (tests); beeps are still recorded.
   bool Silent = false;
+  // Ends the program's event loop (Exit). Tests replace it: ending the
+  // loop of a test program would make every later dialog return at once.
+  std::function<void()> EndProgram;
 };
 
 // The window's one service object; InstallTableServices hands it to the core.

@@ -653,7 +653,7 @@ void TDeskTop::ExitMenuClick() {
   // The program ends at once: the window is destroyed (and writes the
   // settings) without being closed first.
   board::CancelPause();
-  QCoreApplication::exit(0);
+  TableServices().EndProgram();
 }
 
 void TDeskTop::SetupOptions1Click() {

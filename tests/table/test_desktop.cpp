@@ -215,6 +215,7 @@ TEST_F(DeskTopTest, ClosingWritesTheSettings) {
 TEST_F(DeskTopTest, ExitWritesTheSettingsButNeverRecreatesAMissingFile) {
   Start();
   desktop->ExitMenu->trigger();
+  EXPECT_EQ(ProgramEnds, 1);
   std::filesystem::remove(Dir / "Options.DAT");
   desktop.reset();
   EXPECT_FALSE(std::filesystem::exists(Dir / "Options.DAT"));
