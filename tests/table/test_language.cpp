@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <map>
 
-#include "TableTestSupport.h"
+#include "DeskTestSupport.h"
 #include "board/Auction.h"
 #include "board/BoardState.h"
 #include "dealer/ZetUnit.h"
@@ -30,8 +30,6 @@
 namespace quintrel::table::testing {
 namespace {
 
-const std::string BuildData = std::string(QUINTREL_DATA_DIR) + "/";
-
 // A data folder of its own holding only what dealing needs: Danish Basic
 // and the dealer's tables, no help files and no other system.
 void MakeSmallDataFolder(const std::string& folder) {
@@ -43,32 +41,13 @@ void MakeSmallDataFolder(const std::string& folder) {
 
 class LanguageTest : public TableTest {
  protected:
-  void SetUp() override {
-    TableTest::SetUp();
-    board::ResetBoardState();
-  }
   void TearDown() override {
     desktop.reset();
     TableTest::TearDown();
   }
-  // The program's start in developer mode with the build's data folder
-  // (or dataFolder), the settings in the test's folder.
   void Start(const std::function<void(TOptionsRec&)>& change = {},
              const std::string& dataFolder = BuildData) {
-    WriteBytes(Dir / "Tqw.CDA", {});
-    InitModules(Dir.Path());
-    Game.Folders.DataDir = dataFolder;
-    ASSERT_TRUE(dealer::InitDealer());
-    TableServices().Prompts.clear();  // the test's own folder had no dealer tables
-    ASSERT_TRUE(SetDefaultOptions());
-    SetPlayerName(Game.Options, "Anna");
-    if (change) change(Game.Options);
-    ASSERT_TRUE(SaveOptions());
-    ResetCardBitmaps();
-    ASSERT_TRUE(LoadDeck());
-    desktop = std::make_unique<TDeskTop>(new TSplashScreen);
-    desktop->show();
-    ASSERT_TRUE(desktop->Ready());
+    desktop = StartDesk(Dir, change, dataFolder);
   }
   QAction* LanguageItem(int language) const {
     for (QAction* item : desktop->LanguageItems)
@@ -81,38 +60,8 @@ class LanguageTest : public TableTest {
     return nullptr;
   }
   void Choose(int language) { LanguageItem(language)->trigger(); }
-  // Deals boards until one is not passed out and bids it to its end with
-  // the prescribed calls.
-  void DealAndBid(std::uint32_t seed) {
-    Game.Random.Seed = seed;
-    for (int tries = 0; tries < 20; ++tries) {
-      desktop->NewHandClick();
-      for (int calls = 0; Game.GameState == PhaseAuction && calls < 60; ++calls) {
-        Pauses.RunAll();
-        if (Game.GameState != PhaseAuction) break;
-        board::ExpectedCall();
-        board::BidButClick(board::PanelNameOfCall(Game.CurCall));
-      }
-      ASSERT_EQ(Game.GameState, PhaseAuctionOver);
-      if (Game.LastCall != CallPass) return;
-    }
-    FAIL() << "every board was passed out";
-  }
-  // Plays on with the hints until tricks tricks are complete and cleared.
-  void PlayTricks(int tricks) {
-    desktop->EOBStartClick();
-    ASSERT_EQ(Game.GameState, PhasePlay);
-    for (int step = 0; Game.TricksPlayed < tricks && step < 200; ++step) {
-      if (Game.TableFull) {
-        desktop->TableClick();
-      } else {
-        desktop->ButHintClick();
-        desktop->ButPlayHintClick();
-      }
-    }
-    if (Game.TableFull) desktop->TableClick();
-    ASSERT_EQ(Game.TricksPlayed, tricks);
-  }
+  void DealAndBid(std::uint32_t seed) { testing::DealAndBid(*desktop, Pauses, seed); }
+  void PlayTricks(int tricks) { testing::PlayTricks(*desktop, tricks); }
   QString Text(const char* name) const {
     return ComponentCaption(desktop->findChild<QObject*>(QString::fromLatin1(name)));
   }

@@ -1,9 +1,10 @@
 // Pictures of the windows for the documentation: the table with a fixed
-// deal, the preferences dialog and the help window with a system summary.
+// deal, a board in mid-play in French and in Danish, the preferences
+// dialog and the help window with a system summary.
 // Taken only when QUINTREL_SCREENSHOTS names a folder to write them to.
 #include <QTextBrowser>
 
-#include "TableTestSupport.h"
+#include "DeskTestSupport.h"
 #include "model/DealText.h"
 #include "table/HelpWindow.h"
 #include "table/Program.h"
@@ -64,6 +65,36 @@ TEST_F(Screenshots, Preferences) {
   dialog.show();
   Save(dialog, "preferences.png");
 }
+
+// A board dealt from the build's bidding systems and played for some
+// tricks, in the language given; the last trick lies on the table.
+class PlayScreenshots : public TableTest {
+ protected:
+  void SetUp() override {
+    folder = QString::fromLocal8Bit(qgetenv("QUINTREL_SCREENSHOTS"));
+    if (folder.isEmpty()) GTEST_SKIP() << "QUINTREL_SCREENSHOTS names no folder";
+    TableTest::SetUp();
+    SetProgramClock(nullptr);
+    InstallTableStyle();
+  }
+  void TearDown() override {
+    desktop.reset();
+    if (!folder.isEmpty()) TableTest::TearDown();
+  }
+  void Take(int language, const char* name) {
+    desktop = StartDesk(Dir, [language](TOptionsRec& o) { o.Language = std::uint8_t(language); });
+    desktop->resize(900, 600);
+    DealAndBid(*desktop, Pauses, 20261215);
+    PlayTricks(*desktop, 4, true);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ASSERT_TRUE(desktop->grab().save(folder + "/" + name));
+  }
+  QString folder;
+  std::unique_ptr<TDeskTop> desktop;
+};
+
+TEST_F(PlayScreenshots, MidPlayInFrench) { Take(3, "play-french.png"); }
+TEST_F(PlayScreenshots, MidPlayInDanish) { Take(1, "play-danish.png"); }
 
 TEST_F(Screenshots, HelpWindowWithASummary) {
   THelpWindow help(nullptr);
