@@ -18,7 +18,9 @@ namespace {
 constexpr const char* ShownDeal =
     "N:A643.KJT8.92.AK3 2.653.QJT7.T9842 KQ97.Q9.AK54.J75 JT85.A742.863.Q6";
 
-class Screenshots : public TableTest {
+// Pictures go to the folder QUINTREL_SCREENSHOTS names; without one the
+// tests are skipped.
+class ScreenshotTest : public TableTest {
  protected:
   void SetUp() override {
     folder = QString::fromLocal8Bit(qgetenv("QUINTREL_SCREENSHOTS"));
@@ -26,6 +28,19 @@ class Screenshots : public TableTest {
     TableTest::SetUp();
     SetProgramClock(nullptr);
     InstallTableStyle();
+  }
+  void Save(QWidget& widget, const char* name) {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ASSERT_TRUE(widget.grab().save(folder + "/" + name));
+  }
+  QString folder;
+};
+
+class Screenshots : public ScreenshotTest {
+ protected:
+  void SetUp() override {
+    ScreenshotTest::SetUp();
+    if (IsSkipped()) return;
     WriteBytes(Dir / "Danish1.seq", std::vector<std::uint8_t>(653, 0));
     WriteBytes(Dir / "Tqw.CDA", {});
     InitModules(Dir.Path());
@@ -35,11 +50,6 @@ class Screenshots : public TableTest {
     SetPlayerName(Game.Options, "Anna");
     ASSERT_TRUE(SaveOptions());
   }
-  void Save(QWidget& widget, const char* name) {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    ASSERT_TRUE(widget.grab().save(folder + "/" + name));
-  }
-  QString folder;
 };
 
 TEST_F(Screenshots, TableWithFourHands) {
@@ -68,28 +78,19 @@ TEST_F(Screenshots, Preferences) {
 
 // A board dealt from the build's bidding systems and played for some
 // tricks, in the language given; the last trick lies on the table.
-class PlayScreenshots : public TableTest {
+class PlayScreenshots : public ScreenshotTest {
  protected:
-  void SetUp() override {
-    folder = QString::fromLocal8Bit(qgetenv("QUINTREL_SCREENSHOTS"));
-    if (folder.isEmpty()) GTEST_SKIP() << "QUINTREL_SCREENSHOTS names no folder";
-    TableTest::SetUp();
-    SetProgramClock(nullptr);
-    InstallTableStyle();
-  }
   void TearDown() override {
     desktop.reset();
-    if (!folder.isEmpty()) TableTest::TearDown();
+    ScreenshotTest::TearDown();
   }
   void Take(int language, const char* name) {
     desktop = StartDesk(Dir, [language](TOptionsRec& o) { o.Language = std::uint8_t(language); });
     desktop->resize(900, 600);
     DealAndBid(*desktop, Pauses, 20261215);
     PlayTricks(*desktop, 4, true);
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    ASSERT_TRUE(desktop->grab().save(folder + "/" + name));
+    Save(*desktop, name);
   }
-  QString folder;
   std::unique_ptr<TDeskTop> desktop;
 };
 
