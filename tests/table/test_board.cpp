@@ -86,6 +86,15 @@ class BoardAtTheTable : public TableTest {
     const int strainKeys[5] = {Qt::Key_C, Qt::Key_D, Qt::Key_H, Qt::Key_S, Qt::Key_N};
     return {Qt::Key_0 + BidLevel(call), strainKeys[BidStrain(call)]};
   }
+  // The learner clicks the prescribed calls to the end of the auction, then
+  // Start Play.
+  void BidByClicksAndStartPlay() {
+    for (int guard = 0; Game.GameState == PhaseAuction && guard < 100; ++guard) {
+      board::ExpectedCall();
+      Click(desktop->BidPad->Panel(Game.CurCall));
+    }
+    desktop->EOBStart->click();
+  }
   // The card widget of the seat's card.
   TMyCard* CardWidget(TSeat seat, TCardCode card) {
     const int index = IndexOfCard(Game.Hands[seat], card);
@@ -179,12 +188,8 @@ TEST_F(BoardAtTheTable, ABoardIsDealtBidAndPlayedToTheScoreByKeysAlone) {
 TEST_F(BoardAtTheTable, ABoardIsPlayedByClicksOnTheCards) {
   Start();
   Deal(777);
-  for (int guard = 0; Game.GameState == PhaseAuction && guard < 100; ++guard) {
-    board::ExpectedCall();
-    Click(desktop->BidPad->Panel(Game.CurCall));
-  }
+  BidByClicksAndStartPlay();
   if (Game.LastCall == CallPass) GTEST_SKIP() << "a passed-out board";
-  desktop->EOBStart->click();
   ASSERT_EQ(Game.GameState, PhasePlay);
   ASSERT_TRUE(desktop->ReplayHand->isEnabled());
   EXPECT_FALSE(desktop->SaveHandMenu->isEnabled());
@@ -289,12 +294,8 @@ TEST_F(BoardAtTheTable, TheSeedDialogDealsTheSameBoardForTheSameSeed) {
 TEST_F(BoardAtTheTable, F12ShowsEachCandidatesPlayOutInTheTestPlayWindow) {
   Start();
   Deal(4242);
-  for (int guard = 0; Game.GameState == PhaseAuction && guard < 100; ++guard) {
-    board::ExpectedCall();
-    Click(desktop->BidPad->Panel(Game.CurCall));
-  }
+  BidByClicksAndStartPlay();
   if (Game.LastCall == CallPass) GTEST_SKIP() << "a passed-out board";
-  desktop->EOBStart->click();
   auto* window = static_cast<TTestPlayWindow*>(play::PlayTag.TestPlay);
   ASSERT_NE(window, nullptr);
   int shown = 0;
