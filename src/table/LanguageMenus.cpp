@@ -88,7 +88,6 @@ void TDeskTop::ConnectLanguageMenus() {
     });
   };
   for (QAction* item : LanguageItems) on(item, [this](QAction* sender) { LanguageClick(sender); });
-  for (QAction* item : SystemItems) on(item, [this](QAction* sender) { BidSysClick(sender); });
   on(Contents1, [this](QAction*) { Help1Click(); });
   on(SystemSummary1, [this](QAction*) { SystemSummary1Click(); });
   on(AboutQuintrel, [this](QAction*) { AboutQuintrelClick(); });
@@ -162,12 +161,16 @@ void TDeskTop::LanguageClick(QObject* sender) {
   DupBoard();
 
   // 9. During the play: the contract line, the hint pair, the trick counts.
+  // The table shows the contract line from the end of the auction on, so
+  // it is drawn again then too.
   if (Game.GameState != PhaseNoBoard &&
       (Game.GameState == PhasePlay || Game.TricksPlayed > 0)) {
     FillBidBuf(Game.LastCall);
     ContractImg->show();
     HintButton(false);
     PrintWonTricks();
+  } else if (Game.GameState == PhaseAuctionOver) {
+    FillBidBuf(Game.LastCall);
   }
 
   // 10.
@@ -211,24 +214,6 @@ void TDeskTop::Help1Click() {
 void TDeskTop::SystemSummary1Click() {
   ShowHelpFile(Help(), SummaryFileNameFor(Game.Options.BidSystem, Game.Options.Language),
                SummaryMissingMessage);
-}
-
-void TDeskTop::BidSysClick(QObject* sender) {
-  auto* item = qobject_cast<QAction*>(sender);
-  if (!item || TagOf(item) < 1) return;
-  // 1.
-  Game.Options.BidSystem = std::uint8_t(SystemOf(TagOf(item) - 1));
-  const TIoResult saved = SaveOptions();
-  if (!saved) TableServices().Message(FromCore(saved.Message));
-  // 2. The new system's file, or Danish Basic's when it cannot be read.
-  OpenBiddingSystem();
-  EnableDealing();
-  // 3.
-  BidSysLabel->setText(BidSystemString());
-  SetCommandEnabled(ButReplayHand, false);
-  // 4. The next board comes from the new system at once, once boards are
-  // being dealt.
-  if (board::Board.HandsDealt) NewHandClick();
 }
 
 QString TDeskTop::BidSystemString() {

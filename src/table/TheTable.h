@@ -106,6 +106,9 @@ class TDeskTop final : public QMainWindow, public board::TBoardTable {
   void DrawCell(QPainter& canvas, TStringAlignGrid& grid, int column, int row, const QRect& rect);
   // The developer's seed dialog, then a new board (F11).
   void NewSeedClick();
+  // A bidding system chosen from the menu: saved, opened, and a new board
+  // when one was dealt before.
+  void BidSysClick(QAction* item);
 
   // The Language, Help and Bidding System menus (LanguageMenus.cpp).
   // sender: a language item, or the window at its first showing.
@@ -113,8 +116,6 @@ class TDeskTop final : public QMainWindow, public board::TBoardTable {
   void ChangeHelp();
   void Help1Click();
   void SystemSummary1Click();
-  // sender: a bidding-system item.
-  void BidSysClick(QObject* sender);
   void AboutQuintrelClick();
   // The help window, made when help is first asked for.
   THelpWindow& Help();
@@ -256,7 +257,6 @@ class TDeskTop final : public QMainWindow, public board::TBoardTable {
   QImage TrickBitmapSide;  // the back on its side: tricks won by East-West
   std::vector<std::string> PointsLines;
   QString NewPlayerMsg;
-  bool HandsDealt = false;
   // The help file of the window's language, a name in the data folder.
   QString HelpFileName;
 

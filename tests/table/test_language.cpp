@@ -1,8 +1,8 @@
 // The Language, Help and Bidding System menus of the table with a board
 // on it: a language switch in mid-play and on the score pad, the round
 // trip through all seven languages, the honour letters, the help and the
-// summaries each language reads, and a change of bidding system before and
-// after the first board.
+// summaries each language reads, the systems without a menu item of their
+// own or without a file, and the about box.
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -220,28 +220,6 @@ TEST_F(LanguageTest, SystemFiveIsShownAsDanishBasicButDealsFromItsOwnFile) {
   EXPECT_EQ(Game.SeqCount, std::int32_t(std::filesystem::file_size(BuildData + "LongShort1.seq") / 653));
 }
 
-TEST_F(LanguageTest, ABiddingSystemChosenBeforeTheFirstBoardIsSavedAndOpenedButNothingIsDealt) {
-  Start();
-  SystemItem("Line5")->trigger();  // Acol Plus
-  EXPECT_EQ(Game.Options.BidSystem, 4);
-  EXPECT_EQ(ReadBytes(Dir / "Options.DAT")[0x10], 4);  // the system byte
-  EXPECT_EQ(Game.SeqCount, std::int32_t(std::filesystem::file_size(BuildData + "AcolPlus1.seq") / 653));
-  EXPECT_EQ(desktop->BidSysLabel->text(), "Acol Plus");
-  EXPECT_EQ(Game.BoardNo, 0);
-  EXPECT_EQ(Game.GameState, PhaseNoBoard);
-}
-
-TEST_F(LanguageTest, ABiddingSystemChosenAfterABoardDealsTheNextBoardAtOnce) {
-  Start();
-  DealAndBid(4242);
-  const int board = Game.BoardNo;
-  SystemItem("line7")->trigger();  // Std American
-  EXPECT_EQ(Game.BoardNo, board + 1);
-  EXPECT_EQ(Game.GameState, PhaseAuction);
-  EXPECT_EQ(desktop->BidSysLabel->text(), "Std American");
-  EXPECT_FALSE(desktop->ButReplayHand->isEnabled());
-}
-
 TEST_F(LanguageTest, AMissingSystemFileFallsBackToDanishBasicInTheMenu) {
   MakeSmallDataFolder(Dir / "data/");
   Start({}, Dir / "data/");
@@ -250,7 +228,9 @@ TEST_F(LanguageTest, AMissingSystemFileFallsBackToDanishBasicInTheMenu) {
   EXPECT_EQ(Game.Options.BidSystem, 0);
   EXPECT_TRUE(SystemItem("Line1")->isChecked());
   EXPECT_EQ(desktop->BidSysLabel->text(), "Danish Basic");
+  EXPECT_EQ(Game.SeqCount, std::int32_t(std::filesystem::file_size(BuildData + "Danish1.seq") / 653));
   EXPECT_TRUE(desktop->NewHandMenu->isEnabled());
+  EXPECT_FALSE(desktop->ButReplayHand->isEnabled());
 }
 
 TEST_F(LanguageTest, TheAboutBoxOpensInTheLanguageOfTheTable) {
