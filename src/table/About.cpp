@@ -7,7 +7,6 @@
 
 #include "model/GameState.h"
 #include "table/ColourForm.h"
-#include "table/SymbolDraw.h"
 #include "table/Widgets.h"
 #include "table/WindowTexts.h"
 
@@ -21,12 +20,7 @@ namespace {
 
 QLabel* Label(QWidget* parent, const char* name, int top, int height, int points = 8,
               bool bold = false) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  QFont font = WindowFont();
-  font.setPointSize(points);
-  font.setBold(bold);
-  label->setFont(font);
+  QLabel* label = FontLabel(parent, name, points, bold);
   label->setGeometry(8, top, 277, height);
   return label;
 }
