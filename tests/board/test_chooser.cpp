@@ -1,6 +1,6 @@
 // The saved-hands chooser: its rows, its sorting, the board chosen to
 // replay and the boards erased in delete mode.
-#include "BoardTestSupport.h"
+#include "SavedHandsTestSupport.h"
 #include "board/SavedHandChooser.h"
 
 namespace quintrel::board::testing {

@@ -1,6 +1,6 @@
 // Saving finished boards, the next board number, the comment, deleting
 // boards and checking a saved board before it is replayed.
-#include "BoardTestSupport.h"
+#include "SavedHandsTestSupport.h"
 #include "model/CommaText.h"
 #include "model/Common.h"
 
