@@ -1,0 +1,490 @@
+#include "board/Auction.h"
+
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+
+#include "board/BoardTexts.h"
+#include "dealer/ZetUnit.h"
+#include "model/BiddingSystem.h"
+#include "model/Clock.h"
+#include "model/CommaText.h"
+#include "model/Common.h"
+#include "model/DealText.h"
+#include "model/GameState.h"
+#include "model/HandData.h"
+#include "model/HandDisplay.h"
+#include "model/Options.h"
+#include "model/Services.h"
+#include "play/PlayFlow.h"
+
+namespace quintrel::board {
+
+namespace {
+
+TAuctionTable NoTable;
+TAuctionTable* InstalledTable = nullptr;
+
+constexpr const char* StrainLetters = "CDHSN";
+constexpr std::size_t ClearedCellLength = 14;
+constexpr int ClearedGridRows = 3;
+
+// Places in a row of bidding keys.
+constexpr int KeySpades = 3, KeyPass = 5, KeyMakeBid = 6, KeyHelp = 7;
+
+// The bidding keys of each window language: clubs, diamonds, hearts,
+// spades, no trump, pass, Make Bid, Help. Italian's letters are taken from
+// its own words: fiori, quadri, cuori, picche, senza, passo, dichiara,
+// aiuto.
+constexpr const char* BidKeyRows[7] = {"CDHSNPME", "KRHSUPMJ", "KRHSGPMJ", "TKCPSPNA",
+                                       "TKCPSPAI", "KRHSNPBJ", "FQCPSPDA"};
+
+// Languages whose spade letter is also their pass letter: P alone is pass,
+// after a level digit it is spades.
+bool SpadesIsPass(int language) { return language == 3 || language == 4 || language == 6; }
+
+void StartPause(TPause kind, double seconds) {
+  Board.Pending = kind;
+  ++Board.Token;
+  AuctionTable().Pause(Game.ShowTime, seconds, Board.Token);
+}
+
+void ClearBidGrid() {
+  TAuctionGrid& grid = Board.Grid;
+  if (grid.Cells.size() < std::size_t(ClearedGridRows)) grid.Cells.resize(ClearedGridRows);
+  for (auto& row : grid.Cells)
+    for (std::string& cell : row) cell.assign(ClearedCellLength, ' ');
+  grid.RowCount = ClearedGridRows;
+  grid.CurrentRow = 0;
+}
+
+std::string UpperCase(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  return text;
+}
+
+std::string FileNameOf(const std::string& path) {
+  return path.empty() ? std::string(SequenceFileName(Game.Options.BidSystem))
+                      : std::filesystem::path(path).filename().string();
+}
+
+constexpr TSide SideOf(TSeat seat) { return (seat & 1) == 0 ? 1 : 2; }
+
+}  // namespace
+
+TAuctionTable& AuctionTable() { return InstalledTable ? *InstalledTable : NoTable; }
+void SetAuctionTable(TAuctionTable* table) { InstalledTable = table; }
+
+std::vector<std::string> UpperCaseList(std::string_view text) {
+  std::vector<std::string> items = SplitCommaText(text);
+  for (std::string& item : items) item = UpperCase(std::move(item));
+  return items;
+}
+
+std::string ExpectedAuctionFault(const std::vector<std::string>& bids, TSeat dealer) {
+  TBidCode lastBid = CallPass;
+  TSeat lastBidder = 0;
+  int doubled = 0;
+  int passesInRow = 0;
+  for (std::size_t n = 0; n < 4 || passesInRow < 3; ++n) {
+    const std::string text = n < bids.size() ? bids[n] : "P";
+    const TBidCode call = BidTextToCode(text);
+    const TSeat seat = TSeat((dealer + n) & 3);
+    const std::string which = "call " + std::to_string(n + 1) + " (\"" + text + "\" by " +
+                              std::string(SeatNames[seat]) + ")";
+    const bool ownSide = lastBid != CallPass && SideOf(seat) == SideOf(lastBidder);
+    if (call >= NoCall) return which + " is no call";
+    if (call == CallDouble) {
+      if (lastBid == CallPass) return which + " doubles when no bid has been made";
+      if (doubled != 0) return which + " doubles a contract that is doubled already";
+      if (ownSide) return which + " doubles its own side's bid";
+      doubled = 1;
+    } else if (call == CallRedouble) {
+      if (lastBid == CallPass || doubled != 1) return which + " redoubles without a double";
+      if (!ownSide) return which + " redoubles the opponents' bid";
+      doubled = 2;
+    } else if (IsContractBid(call)) {
+      if (call <= lastBid) return which + " is not above the last bid";
+      lastBid = call;
+      lastBidder = seat;
+      doubled = 0;
+    }
+    passesInRow = call == CallPass ? passesInRow + 1 : 0;
+  }
+  return {};
+}
+
+bool NewHandClick() {
+  Board.HandsDealt = true;
+  if (!BiddingSystemOpen()) return false;
+  // The generator's state before the deal: with the same sequence file,
+  // equal states give equal deals.
+  const std::string seedText = std::to_string(std::int32_t(Game.Random.Seed));
+  if (!dealer::DealFromSequence()) return false;  // the dealer has said why
+  const dealer::TVesk& dealt = dealer::TheDealer.CurrentBoard;
+  std::vector<std::string> bids = UpperCaseList(dealt.Bids);
+  if (const std::string fault = ExpectedAuctionFault(bids, SeatOfChar(dealt.Dealer));
+      !fault.empty()) {
+    Services().ShowMessage("The bidding sequence \"" + dealt.SeqTag + "\" of \"" +
+                           FileNameOf(Game.SeqFile.Path()) + "\" cannot be bid: " + fault +
+                           ". Please deal a new hand.");
+    return false;
+  }
+  CancelPause();
+  ++Game.BoardNo;
+  Board.HandSeedText = seedText;
+  Game.Dealer = SeatOfChar(dealt.Dealer);
+  Game.Vulnerability = VulOfText(dealt.Vulnerability);
+  Game.Declarer = SeatOfChar(dealt.Declarer);
+  Game.DealText = dealt.Deal;
+  Board.PointsText = dealt.Points;
+  Board.BidList = std::move(bids);
+  Game.Lights = UpperCaseList(dealt.Lights);
+  AuctionTable().NewBoardLoaded();
+  StartNewHand();
+  return true;
+}
+
+void StartNewHand() {
+  CancelPause();
+  // A deal that cannot be read changes nothing at the table.
+  std::string error;
+  if (!ParseDeal(Game.DealText, &error)) {
+    Services().ShowMessage("The deal of this board cannot be read: " + error);
+    return;
+  }
+  TAuctionTable& table = AuctionTable();
+  table.AuctionStarts();
+  if (PlayerNameText(Game.Options).empty()) table.GetNewPlayer();
+  Board.PointsLines = SplitCommaText(Board.PointsText);
+  for (TSeat seat = 0; seat < 4; ++seat)
+    for (TSuit suit = 0; suit < 4; ++suit)
+      Game.Hands[seat].Suits[suit].Dealt = Game.Holdings[seat][suit];
+  Game.BidCount = 0;
+  table.ShowBoard();
+  Game.GameState = PhaseAuction;
+  ResetGame();
+  RedrawAllHands();
+  table.ShowHCPPoints();
+  table.ShowAuction();
+  AcceptBid();
+}
+
+void EOBRebidClick() {
+  Game.GameState = PhaseAuction;
+  StartNewHand();
+}
+
+void ResetGame() {
+  ApplySeatMasks();
+  Game.ShowAllHands = false;
+  ResetBids();
+  play::CleanTable();
+  AuctionTable().HideHCPPoints();
+  RestoreDeal();
+}
+
+void ResetBids() {
+  Game.BidCount = 0;
+  Game.TricksPlayed = 0;
+  Game.StopLightChar = '0';
+  Game.AuctionSoFar.clear();
+  Game.LastCall = CallPass;
+  Game.Trump = NoTrump;
+  Game.ContractLevel = 0;
+  Game.Doubled = 0;
+  Game.LeadCode = dealer::TheDealer.CurrentBoard.LeadDirector.substr(0, 4);
+  for (THands& hand : Game.Hands) hand.RecountHand();
+  ClearBidGrid();
+  InitEachBid();
+}
+
+void InitEachBid() {
+  Game.PlayerToPlay = TSeat((Game.Dealer + Game.BidCount) & 3);
+  SetCurrentHand();
+  AdjustBidPad();
+}
+
+void AdjustBidPad() {
+  TBidPadState& pad = Board.Pad;
+  for (int strain = 0; strain < 5; ++strain)
+    for (int level = 1; level <= 7; ++level)
+      pad.Shown[strain][level] = !(level < Game.ContractLevel ||
+                                   (level == Game.ContractLevel && strain <= Game.Trump));
+  pad.SeatToCall = Game.PlayerToPlay;
+  pad.DoubleEnabled = false;
+  pad.RedoubleEnabled = false;
+  if (Game.LastCall != CallPass && Game.Doubled != 2) {
+    if (DefenderToPlay())
+      pad.DoubleEnabled = Game.Doubled == 0;
+    else
+      pad.RedoubleEnabled = Game.Doubled == 1;
+  }
+  // A highlight belongs to the call it was asked for.
+  pad.Suggested = NoCall;
+  ZipBids();
+  AuctionTable().AuctionChanged();
+}
+
+void AcceptBid() {
+  BidToHuman();
+  if (!Pausing() && AuctionIsOver()) AfterBidding();
+}
+
+void BidToHuman() {
+  while (!AuctionIsOver() && Game.CurrentHand && !Game.CurrentHand->HumanControlled) {
+    Game.ShowTime = ProgramClock().Now();
+    ExpectedCall();
+    if (!Game.DevMode) {
+      StartPause(TPause::ComputerCall, Game.BidDelay);
+      return;
+    }
+    MakeBid();
+  }
+}
+
+void ExpectedCall() {
+  while (Board.BidList.size() <= std::size_t(Game.BidCount)) Board.BidList.push_back("P");
+  Game.CurCall = BidTextToCode(Board.BidList[Game.BidCount]);
+}
+
+bool AuctionIsOver() {
+  const auto& calls = Game.AuctionSoFar;
+  if (Game.BidCount < 4 || calls.size() < 3) return false;
+  for (std::size_t n = calls.size() - 3; n < calls.size(); ++n)
+    if (BidTextToCode(calls[n]) != CallPass) return false;
+  return true;
+}
+
+void MakeBid() {
+  AddBid(Game.BidCount);
+  const TBidCode call = Game.CurCall;
+  if (call == CallDouble || call == CallRedouble) {
+    ++Game.Doubled;
+  } else if (IsContractBid(call)) {
+    Game.LastCall = call;
+    Game.Trump = BidStrain(call);
+    Game.ContractLevel = std::uint8_t(BidLevel(call));
+    Game.Doubled = 0;
+    // The declarer is the first of the side that just bid to name the
+    // final strain: the last assignment is the earliest such call.
+    for (int n = Game.BidCount; n >= 0; n -= 2) {
+      const TBidCode earlier = BidTextToCode(Game.AuctionSoFar[n]);
+      if (IsContractBid(earlier) && BidStrain(earlier) == Game.Trump)
+        Game.Declarer = TSeat((Game.Dealer + n) & 3);
+    }
+  }
+  ++Game.BidCount;
+  InitEachBid();
+}
+
+void AddBid(int index) {
+  TAuctionGrid& grid = Board.Grid;
+  const int c = Game.Dealer + index + 1;
+  const int column = c % 4;
+  const int row = Game.Dealer == West ? index / 4 : c / 4;
+  while (grid.Cells.size() <= std::size_t(row))
+    grid.Cells.push_back({std::string(ClearedCellLength, ' '), std::string(ClearedCellLength, ' '),
+                          std::string(ClearedCellLength, ' '), std::string(ClearedCellLength, ' ')});
+  auto& cells = grid.Cells[row];
+  if (column == 0) {
+    for (std::string& cell : cells) cell = " ";
+  } else if (Game.BidCount == 0) {
+    // The seats before the dealer in the first row.
+    for (int before = 0; before < column; ++before) grid.Cells[0][before] = {' ', EmDash, EmDash};
+  }
+  cells[column] = QvBidStr6(Game.CurCall, Board.Words);
+  Game.AuctionSoFar.push_back(CallShortText(Game.CurCall));
+  grid.RowCount = row + 1;
+  // The light shows the last call that carried one.
+  const auto& lights = Game.Lights;
+  if (std::size_t(Game.BidCount) < lights.size()) {
+    const std::string& light = lights[Game.BidCount];
+    if (!light.empty() && light != "0") {
+      Game.StopLightChar = light[0];
+      grid.CurrentRow = grid.RowCount - 1;
+    }
+  }
+}
+
+void AfterBidding() {
+  Game.GameState = PhaseAuctionOver;
+  AuctionTable().AuctionEnded();
+  if (Game.LastCall == CallPass) AuctionTable().PassedOut();
+}
+
+void Resume(std::uint32_t token) {
+  if (token != Board.Token || Board.Pending == TPause::None) return;
+  const TPause kind = Board.Pending;
+  Board.Pending = TPause::None;
+  if (kind == TPause::ComputerCall) {
+    ExpectedCall();
+    MakeBid();
+    AcceptBid();
+  } else {
+    BidButClick(PanelNameOfCall(Board.Pad.Suggested));
+  }
+}
+
+void CancelPause() {
+  Board.Pending = TPause::None;
+  ++Board.Token;
+}
+
+bool Pausing() { return Board.Pending != TPause::None; }
+
+void BidButClick(std::string_view panelName) {
+  Game.BidBuffer = std::string(panelName.substr(0, 2));
+  ProcessBid();
+}
+
+void ProcessBid() {
+  // No call is taken from the learner while the table goes on by itself.
+  if (Pausing() || Game.GameState != PhaseAuction) {
+    BadKey();
+    return;
+  }
+  ExpectedCall();
+  const TBidCode expected = Game.CurCall;
+  TypedBidToCode();
+  if (Game.CurCall != expected || !CallIsLegal(Game.CurCall)) {
+    BadKey();
+  } else {
+    MakeBid();
+    AcceptBid();
+  }
+  ZipBids();
+}
+
+void BadKey() {
+  ZipBids();
+  BeepInfo();
+}
+
+void ButHelpBidClick() {
+  if (Pausing() || Game.GameState != PhaseAuction) {
+    BadKey();
+    return;
+  }
+  ExpectedCall();
+  if (PanelNameOfCall(Game.CurCall).empty()) {
+    BadKey();
+    return;
+  }
+  Board.Pad.Suggested = Game.CurCall;
+  AuctionTable().SuggestionShown();
+}
+
+void ButMakeBidClick() {
+  if (Pausing() || Game.GameState != PhaseAuction) {
+    BadKey();
+    return;
+  }
+  ButHelpBidClick();
+  if (Board.Pad.Suggested == NoCall) return;
+  Game.ShowTime = ProgramClock().Now();
+  StartPause(TPause::MakeBid, MakeBidSeconds);
+}
+
+void ButTakeBackBidClick() {
+  CancelPause();
+  TAuctionTable& table = AuctionTable();
+  table.ClosePanels();
+  table.TakingBackCall();
+  Game.GameState = PhaseAuction;
+  Services().Beep(TBeep::Question);
+  const std::vector<std::string> made = Game.AuctionSoFar;
+  ResetBids();
+  // Every call but the last is made again at once.
+  for (std::size_t n = 0; n + 1 < made.size(); ++n) {
+    Game.CurCall = BidTextToCode(made[n]);
+    MakeBid();
+  }
+  AdjustBidPad();
+}
+
+void ZipBids() {
+  Board.CardSuitKey.clear();
+  Board.CardRankKey.clear();
+  Game.BidBuffer.clear();
+}
+
+void TypedBidToCode() {
+  const std::string& typed = Game.BidBuffer;
+  TBidCode call = NoCall;
+  if (!typed.empty()) {
+    const char first = char(std::toupper(static_cast<unsigned char>(typed[0])));
+    if (first == 'P') {
+      call = CallPass;
+    } else if (first == 'X') {
+      call = Game.Doubled == 0 ? CallDouble : CallRedouble;
+    } else if (const char* strain = std::strchr(StrainLetters, first); strain && first != '\0') {
+      const int level = typed.size() > 1 ? typed[1] - '0' : 0;
+      if (level >= 1 && level <= 7) call = quintrel::MakeBid(level, TStrain(strain - StrainLetters));
+    }
+  }
+  Game.CurCall = call;
+}
+
+const char* BidKeyRow(int language) {
+  return BidKeyRows[language >= 0 && language < 7 ? language : 0];
+}
+
+bool BidKeyDown(int key) {
+  if (key == KeyBackspace) {
+    if (Game.BidCount > 0)
+      ButTakeBackBidClick();
+    else
+      BadKey();
+    return true;
+  }
+  if (key >= '1' && key <= '7') {
+    Board.CardRankKey = std::string(1, char(key));
+    return true;
+  }
+  if (key == 'X') {
+    Game.BidBuffer = "X";
+    ProcessBid();
+    return true;
+  }
+  const int language = Game.UILanguage;
+  const std::string_view row = BidKeyRow(language);
+  const std::size_t found = key > 0 && key < 128 ? row.find(char(key)) : std::string_view::npos;
+  if (found == std::string_view::npos) {
+    BadKey();
+    return false;
+  }
+  int place = int(found);
+  if (place == KeySpades && SpadesIsPass(language) && Board.CardRankKey.empty()) place = KeyPass;
+  if (place <= 4) {
+    Board.CardSuitKey = std::string(1, StrainLetters[place]);
+    Game.BidBuffer = Board.CardSuitKey + Board.CardRankKey;
+    if (Game.BidBuffer.size() == 2) ProcessBid();
+  } else if (place == KeyPass) {
+    BidButClick("Pa");
+  } else if (place == KeyMakeBid) {
+    ButMakeBidClick();
+  } else if (place == KeyHelp) {
+    ButHelpBidClick();
+  }
+  return true;
+}
+
+std::string PanelNameOfCall(TBidCode call) {
+  if (IsContractBid(call)) return {StrainLetter(BidStrain(call)), char('0' + BidLevel(call))};
+  if (call == CallPass) return "Pa";
+  if (call == CallDouble || call == CallRedouble) return "XB";
+  return {};
+}
+
+bool CallIsLegal(TBidCode call) {
+  if (call == CallPass) return true;
+  if (IsContractBid(call)) return call > Game.LastCall;
+  const bool contract = Game.LastCall != CallPass;
+  if (call == CallDouble) return contract && Game.Doubled == 0 && DefenderToPlay();
+  if (call == CallRedouble) return contract && Game.Doubled == 1 && !DefenderToPlay();
+  return false;
+}
+
+}  // namespace quintrel::board

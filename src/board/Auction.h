@@ -1,0 +1,148 @@
+// The flow of a board from New Hand to the end of the auction: the board
+// the dealer hands over is loaded into the game state and the hands, every
+// computer seat makes the call the sequence prescribes after its pause, and
+// at South's turn the bid box and the keyboard are accepted only with the
+// prescribed call. Each call updates the contract, the declarer, the
+// doubling, the auction grid, the stop light and the bid box.
+//
+// The routines keep the names the table's handlers have. What only the
+// window can do (panels, buttons, the bid box's widgets, dialogs) is asked
+// of TAuctionTable at the places where the auction needs it; the window
+// reads what to show from Board (BoardState.h) and Game.
+//
+// Pauses are never waited for here: a routine that must pause asks the
+// table to call Resume(token) once the time has passed and returns. Until
+// then the learner's calls, Help and Make Bid are refused; Backspace, a new
+// board and a rebid end the pause, and a Resume with an old token does
+// nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/BoardState.h"
+#include "model/Types.h"
+
+namespace quintrel::board {
+
+class TAuctionTable {
+ public:
+  virtual ~TAuctionTable() = default;
+  // Start of an auction: the play pad and the end panels hidden, the score
+  // pad and the play panel hidden, the board's replay, rebid, save and
+  // print commands disabled, Review Bidding disabled, the auction review
+  // closed.
+  virtual void AuctionStarts() {}
+  // No player name is set: tell the learner and open the preferences.
+  virtual void GetNewPlayer() {}
+  // The window caption, the board panel (number, dealer, vulnerability,
+  // generator's number, system) and the contract image hidden.
+  virtual void ShowBoard() {}
+  // The hands' points panel hidden (HideHCP) or filled and shown.
+  virtual void HideHCPPoints() {}
+  virtual void ShowHCPPoints() {}
+  // The stop light, the auction grid and the bid box are shown.
+  virtual void ShowAuction() {}
+  // Board.Pad, the grid and Game.StopLightChar changed: the bid box, the
+  // seat headers, the grid and the stop light are drawn again, and the
+  // Pass panel takes the keyboard focus.
+  virtual void AuctionChanged() {}
+  // Help highlighted Board.Pad.Suggested: that panel is drawn again.
+  virtual void SuggestionShown() {}
+  // The auction is over: the bid box hidden, the seat headers black, the
+  // contract line drawn and shown, the hint buttons reset, the panels
+  // closed and the end-of-bidding panel shown; Start Play enabled and
+  // focused, or (passed out) disabled with New Hand focused.
+  virtual void AuctionEnded() {}
+  // The play pad and the end panels hidden, Review Bidding enabled.
+  virtual void ClosePanels() {}
+  // Before a call is taken back: the play panel hidden, the stop light
+  // shown.
+  virtual void TakingBackCall() {}
+  // A passed-out auction ends the board at once.
+  virtual void PassedOut() {}
+  // Calls Resume(token) from the event loop once seconds have passed
+  // since start (the program clock).
+  virtual void Pause(double /*start*/, double /*seconds*/, std::uint32_t /*token*/) {}
+  // A new board was loaded: the saved-hand comment emptied, Save Hand
+  // disabled.
+  virtual void NewBoardLoaded() {}
+};
+
+TAuctionTable& AuctionTable();
+void SetAuctionTable(TAuctionTable* table);  // nullptr: the steps are skipped
+
+// Seconds of the pauses.
+inline constexpr double MakeBidSeconds = 0.8;
+
+// New Hand: deals a board from the open sequence file and starts its
+// auction. False when no board could be dealt or the board's expected
+// auction cannot be bid (the learner has been told why); the table is
+// then left as it was.
+bool NewHandClick();
+// Loads the board in the game state and Board into the hands and starts
+// its auction (Rebid, a saved board, and New Hand after its deal).
+void StartNewHand();
+// The end-of-bidding panel's Rebid.
+void EOBRebidClick();
+void ResetGame();
+void ResetBids();
+void InitEachBid();
+void AdjustBidPad();
+void AcceptBid();
+void BidToHuman();
+// CurCall := the prescribed call of the seat to call; "P" is appended to
+// BidList when it has no item for this call.
+void ExpectedCall();
+bool AuctionIsOver();
+// Makes CurCall for the seat to call.
+void MakeBid();
+void AddBid(int index);
+void AfterBidding();
+
+// A pause ended (the table calls it with the token it was given).
+void Resume(std::uint32_t token);
+// Ends the pause in progress, if any, so that it does nothing when its
+// time comes (a new board, a rebid, a take-back, the window closing).
+void CancelPause();
+bool Pausing();
+
+// The bid box. The panel names are "C1" .. "N7", "Pa" (Pass) and "XB"
+// (both double panels); only their first two characters count.
+void BidButClick(std::string_view panelName);
+void ProcessBid();
+void BadKey();
+void ButHelpBidClick();
+void ButMakeBidClick();
+void ButTakeBackBidClick();
+void ZipBids();
+// CurCall := the call typed or clicked (BidBuffer).
+void TypedBidToCode();
+
+// Keys, as the window's key codes: letters their capital, digits their
+// character, Backspace 8. Level digits are 1..7 (keypad digits count too).
+inline constexpr int KeyBackspace = 8;
+// The bidding keys of language (0 English .. 6 Italian): clubs, diamonds,
+// hearts, spades, no trump, pass, Make Bid, Help.
+const char* BidKeyRow(int language);
+// A key at the learner's turn in the auction. False when the key is no key
+// of the bid box (after the refusal's beep): the window may use it.
+bool BidKeyDown(int key);
+
+// The panel name of a call ("C1" .. "N7", "Pa", "XB"); empty for no call.
+std::string PanelNameOfCall(TBidCode call);
+// Whether the call may be made now by the seat to call.
+bool CallIsLegal(TBidCode call);
+
+// Why an expected auction cannot be bid (empty when it can): a call that
+// is no call, or that is not legal where it comes (a double of partner, a
+// bid not above the last one, a redouble without a double). The calls are
+// the items of BidList, with passes once it runs out.
+std::string ExpectedAuctionFault(const std::vector<std::string>& bids, TSeat dealer);
+
+// BidList or Lights from a record's comma list: upper-cased items.
+std::vector<std::string> UpperCaseList(std::string_view text);
+
+}  // namespace quintrel::board
