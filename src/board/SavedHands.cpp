@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 
+#include "board/Auction.h"
 #include "model/CommaText.h"
 #include "model/Common.h"
 
@@ -22,11 +23,6 @@ std::string Upper(std::string text) {
   for (char& c : text)
     if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
   return text;
-}
-
-std::vector<std::string> Upper(std::vector<std::string> items) {
-  for (std::string& item : items) item = Upper(std::move(item));
-  return items;
 }
 
 bool NeedsQuotes(std::string_view item) {
@@ -164,37 +160,15 @@ TSaveResult SaveBoard(TSavedHandsFile& file, const TFinishedBoard& board, std::s
   return result;
 }
 
-std::string CheckAuction(const std::vector<std::string>& calls) {
-  int lastBid = -1;        // the last bid's code, -1 before the first
-  int bidderSide = 0;      // 0 the dealer's side, 1 the other
-  int doubled = 0;
+// The call after which the auction is over (four calls and the last
+// three passes), or none when the calls end before that.
+std::optional<std::size_t> AuctionEnd(const std::vector<std::string>& calls) {
   int passes = 0;
   for (std::size_t i = 0; i < calls.size(); ++i) {
-    const std::string number = std::to_string(i + 1);
-    const std::string quoted = "call " + number + " (\"" + calls[i] + "\")";
-    if (i >= 4 && passes >= 3) return "call " + number + " comes after the end of the auction.";
-    const TBidCode code = calls[i].empty() ? NoCall : BidTextToCode(Upper(calls[i]));
-    const int side = int(i % 2);
-    if (code == NoCall) return quoted + " is no call.";
-    if (code == CallPass) {
-      ++passes;
-    } else if (code == CallDouble) {
-      if (lastBid < 0 || doubled != 0 || bidderSide == side) return quoted + " is a double out of turn.";
-      doubled = 1;
-      passes = 0;
-    } else if (code == CallRedouble) {
-      if (doubled != 1 || bidderSide != side) return quoted + " is a redouble out of turn.";
-      doubled = 2;
-      passes = 0;
-    } else {
-      if (int(code) <= lastBid) return quoted + " is no higher than the bid before it.";
-      lastBid = code;
-      bidderSide = side;
-      doubled = 0;
-      passes = 0;
-    }
+    passes = BidTextToCode(calls[i]) == CallPass ? passes + 1 : 0;
+    if (i >= 3 && passes >= 3) return i;
   }
-  return {};
+  return std::nullopt;
 }
 
 TReplayResult ReadSavedBoard(const TIniFile& ini, std::string_view section) {
@@ -211,10 +185,10 @@ TReplayResult ReadSavedBoard(const TIniFile& ini, std::string_view section) {
   b.Vulnerability = VulOfText(Upper(read("Vulnerability", "NONE")));
   b.DealText = read("Deal", "-");
   b.PointsText = read("Points", "-");
-  b.BidList = Upper(SplitCommaText(read("Bids", "-")));
+  b.BidList = UpperCaseList(read("Bids", "-"));
   b.LeadDirector = read("LeadDirector", "-");
   b.HandSeedText = read("Generator", "-").substr(0, 80);
-  b.Lights = Upper(SplitCommaText(read("Lights", "-")));
+  b.Lights = UpperCaseList(read("Lights", "-"));
   b.Comment = read("Comment", "-");
 
   auto damaged = [&](const std::string& why) {
@@ -224,8 +198,10 @@ TReplayResult ReadSavedBoard(const TIniFile& ini, std::string_view section) {
   };
   if (TDealError error = ParseDealText(b.DealText, b.Holdings))
     return damaged("its deal is damaged. " + error.Message);
-  if (std::string wrong = CheckAuction(b.BidList); !wrong.empty())
-    return damaged("in its calls, " + wrong);
+  if (std::string wrong = ExpectedAuctionFault(b.BidList, b.Dealer); !wrong.empty())
+    return damaged("in its calls, " + wrong + ".");
+  if (const auto end = AuctionEnd(b.BidList); end && *end + 1 < b.BidList.size())
+    return damaged("call " + std::to_string(*end + 2) + " comes after the end of the auction.");
   const bool noLights = b.Lights.size() == 1 && b.Lights.front() == "-";
   if (!noLights)
     for (std::size_t i = 0; i < b.Lights.size(); ++i)

@@ -152,9 +152,4 @@ struct TReplayResult {
 // items. Small letters in the calls and lights are accepted.
 TReplayResult ReadSavedBoard(const TIniFile& ini, std::string_view section);
 
-// Whether the calls make an auction the table can bid: every item a call,
-// bids rising, doubles and redoubles where the rules allow them, nothing
-// after the auction's end. Empty when they do, else what is wrong.
-std::string CheckAuction(const std::vector<std::string>& calls);
-
 }  // namespace quintrel::board

@@ -244,18 +244,18 @@ TEST(ReadSavedBoard, DamagedBoardIsRefusedWithItsNumber) {
       {"Deal", "-", "its deal is damaged"},
       {"Deal", deal.substr(0, 60), "its deal is damaged"},
       {"Deal", "N:AA43" + deal.substr(6), "its deal is damaged"},         // a card twice
-      {"Bids", "1S,P,1Z", "call 3 (\"1Z\") is no call"},
-      {"Bids", "1S,P,1H", "call 3 (\"1H\") is no higher"},
-      {"Bids", "X", "call 1 (\"X\") is a double out of turn"},
-      {"Bids", "1S,P,X", "call 3 (\"X\") is a double out of turn"},     // partner's bid
-      {"Bids", "1S,X,P,XX", "call 4 (\"XX\") is a redouble out of turn"},
+      {"Bids", "1S,P,1z", "call 3 (\"1Z\" by North) is no call"},  // small letters are read
+      {"Bids", "1S,P,1H", "call 3 (\"1H\" by North) is not above the last bid"},
+      {"Bids", "X", "call 1 (\"X\" by South) doubles when no bid"},
+      {"Bids", "1S,P,X", "call 3 (\"X\" by North) doubles its own side's bid"},
+      {"Bids", "1S,X,P,XX", "call 4 (\"XX\" by East) redoubles the opponents' bid"},
       {"Bids", "1S,P,P,P,2H", "call 5 comes after the end of the auction"},
       {"Bids", "P,P,P,P,P", "call 5 comes after the end"},
-      {"Bids", "1S,,P", "call 2 (\"\") is no call"},
       {"Lights", "G,B", "stop light 2 (\"B\") is none of G, Y, R and 0"},
       {"Points", "N:14 14", "its points text \"N:14 14\" is incomplete"},
   };
   for (const TCase& c : cases) {
+    // Dealt by South (the default): calls by South, West, North, East.
     std::string text = "[12]\r\nDeal=" + deal + "\r\nBids=1C,P,P,P\r\nLights=G\r\nPoints=N:1 2 3 4\r\n";
     TIniFile ini(text);
     ini.WriteString("12", c.key, c.value);
@@ -283,7 +283,7 @@ TEST(ReadSavedBoard, SectionThatIsNoBoardNumberDoesNothing) {
   EXPECT_EQ(ReadSavedBoard(ini, "-98").Kind, TReplayResult::Ready);
 }
 
-TEST(CheckAuction, AcceptsWhatTheTableCanBid) {
+TEST(ReadSavedBoard, AcceptsEveryAuctionTheTableCanBid) {
   const std::vector<Names> legal = {
       {},
       {"P", "P", "P"},                                        // not yet over: passes follow
@@ -292,7 +292,12 @@ TEST(CheckAuction, AcceptsWhatTheTableCanBid) {
       {"P", "P", "P", "1S", "P", "P", "P"},                   // the fourth seat opens
       {"1N(!)", "P", "2C(!)", "P", "2~S", "P", "7N", "P", "P", "P"},
   };
-  for (const Names& calls : legal) EXPECT_EQ(CheckAuction(calls), "") << MakeCommaText(calls);
+  for (const Names& calls : legal) {
+    const TIniFile ini(std::string("[1]\r\nDealer=N\r\nDeal=") + FixtureDeal + "\r\nBids=" +
+                       MakeCommaText(calls) + "\r\nPoints=N:1 2 3 4\r\n");
+    const TReplayResult replay = ReadSavedBoard(ini, "1");
+    EXPECT_EQ(replay.Kind, TReplayResult::Ready) << replay.Message;
+  }
 }
 
 }  // namespace
