@@ -7,6 +7,9 @@
 #include <limits>
 
 #include "board/Auction.h"
+#include "board/BoardState.h"
+#include "dealer/ZetUnit.h"
+#include "model/GameState.h"
 #include "model/CommaText.h"
 #include "model/Common.h"
 
@@ -213,6 +216,39 @@ TReplayResult ReadSavedBoard(const TIniFile& ini, std::string_view section) {
     return damaged("its points text \"" + b.PointsText + "\" is incomplete.");
   result.Kind = TReplayResult::Ready;
   return result;
+}
+
+TFinishedBoard FinishedBoardAtTable() {
+  TFinishedBoard b;
+  b.Dealer = Game.Dealer;
+  b.Vulnerability = Game.Vulnerability;
+  b.DealText = Game.DealText;
+  b.Declarer = Game.Declarer;
+  b.BidList = Board.BidList;
+  b.Lights = Game.Lights;
+  b.PointsText = Board.PointsText;
+  b.HandSeedText = Board.HandSeedText;
+  b.PlayedTricks = PlayedTricksText();
+  b.LeadDirector = dealer::TheDealer.CurrentBoard.LeadDirector;
+  b.LastCall = Game.LastCall;
+  b.Doubled = Game.Doubled;
+  b.HandScore = Game.HandScore;
+  return b;
+}
+
+void StartSavedBoard(const TSavedBoard& board) {
+  Game.BoardNo = board.BoardNo;
+  Game.Dealer = board.Dealer;
+  Game.Declarer = board.Declarer;
+  Game.Vulnerability = board.Vulnerability;
+  Game.DealText = board.DealText;
+  Board.PointsText = board.PointsText;
+  Board.BidList = board.BidList;
+  Game.Lights = board.Lights;
+  dealer::TheDealer.CurrentBoard.LeadDirector = board.LeadDirector;
+  Board.HandSeedText = board.HandSeedText;
+  Game.GameState = PhaseAuction;
+  StartNewHand();
 }
 
 }  // namespace quintrel::board

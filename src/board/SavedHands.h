@@ -152,4 +152,14 @@ struct TReplayResult {
 // items. Small letters in the calls and lights are accepted.
 TReplayResult ReadSavedBoard(const TIniFile& ini, std::string_view section);
 
+// The finished board at the table (the game state and the table's board
+// variables), as a save writes it.
+TFinishedBoard FinishedBoardAtTable();
+
+// Puts a checked saved board on the table in place of the one there and
+// starts its auction from the first call: the board number, dealer,
+// declarer, vulnerability, deal, points, calls, stop lights, lead director
+// and generator text are the saved ones.
+void StartSavedBoard(const TSavedBoard& board);
+
 }  // namespace quintrel::board

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "board/BoardState.h"
 #include "board/SavedHands.h"
 #include "model/GameState.h"
 #include "support/TempFolder.h"
@@ -70,6 +71,7 @@ class SavedHandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetGameState();
+    ResetBoardState();
     ResetSavedHands();
     Game.Folders = {Dir.Path(), Dir.Path(), Dir.Path()};
   }

@@ -3,6 +3,8 @@
 #include "SavedHandsTestSupport.h"
 #include "model/CommaText.h"
 #include "model/Common.h"
+#include "board/BoardState.h"
+#include "dealer/ZetUnit.h"
 
 namespace quintrel::board::testing {
 namespace {
@@ -298,6 +300,47 @@ TEST(ReadSavedBoard, AcceptsEveryAuctionTheTableCanBid) {
     const TReplayResult replay = ReadSavedBoard(ini, "1");
     EXPECT_EQ(replay.Kind, TReplayResult::Ready) << replay.Message;
   }
+}
+
+TEST_F(SavedHandsTest, BoardAtTheTableIsSavedAndReplayedFromItsFirstCall) {
+  // A finished board at the table.
+  const TFinishedBoard fixture = FixtureBoard();
+  Game.Dealer = fixture.Dealer;
+  Game.Vulnerability = fixture.Vulnerability;
+  Game.DealText = fixture.DealText;
+  Game.Declarer = fixture.Declarer;
+  Game.Lights = fixture.Lights;
+  Game.LastCall = fixture.LastCall;
+  Game.HandScore = fixture.HandScore;
+  Board.BidList = fixture.BidList;
+  Board.PointsText = fixture.PointsText;
+  Board.HandSeedText = fixture.HandSeedText;
+  dealer::TheDealer.CurrentBoard.LeadDirector = "";
+  TSavedHandsFile& file = Open("");
+  ASSERT_TRUE(SaveBoard(file, FinishedBoardAtTable(), " ").Written.Ok);
+  std::string expected = FixtureSection("1");
+  expected.replace(expected.find("Plays=2H AH+ 5H 9H"), 18, "Plays=");  // no play record
+  EXPECT_EQ(ReadText(Path()), expected);
+
+  // Another board comes, then the saved one is replayed.
+  Game.BoardNo = 40;
+  Game.DealText = "N:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432";
+  Board.BidList = {"7N"};
+  Board.HandSeedText = "1";
+  dealer::TheDealer.CurrentBoard.LeadDirector = "H";
+  const TReplayResult replay = ReadSavedBoard(file.Ini(), "1");
+  ASSERT_EQ(replay.Kind, TReplayResult::Ready) << replay.Message;
+  StartSavedBoard(replay.Board);
+  EXPECT_EQ(Game.BoardNo, 1);
+  EXPECT_EQ(Game.DealText, FixtureDeal);
+  EXPECT_EQ(Board.HandSeedText, "-1234567");
+  EXPECT_EQ(dealer::TheDealer.CurrentBoard.LeadDirector, "-");
+  EXPECT_EQ(Game.LeadCode, "-");
+  EXPECT_EQ(Game.Dealer, North);
+  EXPECT_EQ(Game.Holdings[North][Spades], replay.Board.Holdings[North][Spades]);
+  // The auction starts again from the first call.
+  EXPECT_EQ(Game.GameState, PhaseAuction);
+  EXPECT_LT(Game.BidCount, 4);
 }
 
 }  // namespace
