@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "board/BoardState.h"
 #include "model/Common.h"
+#include "model/GameState.h"
 
 namespace quintrel::board {
 
@@ -50,6 +52,22 @@ class TPageBuilder {
 };
 
 }  // namespace
+
+TPrintBoard PrintBoardAtTable() {
+  TPrintBoard b;
+  b.BoardNo = Game.BoardNo;
+  b.Dealer = Game.Dealer;
+  b.Declarer = Game.Declarer;
+  b.Vulnerability = Game.Vulnerability;
+  (void)ParseDealText(Game.DealText, b.Holdings);  // a deal that cannot be read prints no cards
+  b.BidList = Board.BidList;
+  b.LastCall = Game.LastCall;
+  b.Doubled = Game.Doubled;
+  b.DeclarerTricks = Game.DeclarerTricks;
+  b.HandScore = Game.HandScore;
+  b.PlayedTricks = PlayedTricksText();
+  return b;
+}
 
 std::string AuctionCellText(const std::string& call, int& alert) {
   if (call.empty() || call == "---") return {};

@@ -71,6 +71,9 @@ inline constexpr std::int32_t PageBlue = 0xFF0000, PageGreen = 0x008000, PageNav
 // The whole page.
 TPrintedPage PrintHandOnCanvas(const TPrintBoard& board, const TPrintWords& words);
 
+// The finished board at the table.
+TPrintBoard PrintBoardAtTable();
+
 // One call of the auction as the page shows it: "---" and empty give an
 // empty cell, an alerted call ("(!)") takes the next alert number, and a
 // bid's strain becomes a symbol: "2C(!)" with alert 0 before it gives

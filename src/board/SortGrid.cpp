@@ -135,6 +135,25 @@ int CompareSortCells(std::string_view a, std::string_view b, const TSortOptions&
   return c < 0 ? -sign : (c > 0 ? sign : 0);
 }
 
+std::vector<TSymbolRun> GridTextRuns(std::string_view text, std::int32_t colour, bool selected) {
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size() && text[i + 1] == '&') ++i;
+    plain += text[i];
+    // The letter after "~" counts in capitals.
+    if (text[i] == '~' && i + 1 < text.size() && text[i + 1] >= 'a' && text[i + 1] <= 'z') {
+      plain += char(text[i + 1] - 'a' + 'A');
+      ++i;
+    }
+  }
+  std::vector<TSymbolRun> runs = SymbolTextRuns(plain, colour, 0);
+  for (TSymbolRun& run : runs) {
+    if (run.Symbol && selected) run.Colour = colour;
+    run.FitSize = false;  // the grid draws its symbols one point larger instead
+  }
+  return runs;
+}
+
 int ScrollPage(int visible, int count, int min, int max, bool proportional) {
   if (!proportional) return 0;
   if (count <= 0) return 1;

@@ -12,11 +12,14 @@
 #pragma once
 
 #include <cstdint>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "model/SymbolText.h"
 
 namespace quintrel::board {
 
@@ -81,6 +84,12 @@ std::optional<double> ReadTime(std::string_view text);
 // one that does not, in either direction, and two that do not are equal.
 int CompareSortCells(std::string_view a, std::string_view b, const TSortOptions& options);
 
+// A cell's text as the grid draws it: "&&" is one "&", each "~" and a
+// letter a suit symbol in the card-symbol font (red for D and H, navy for
+// N; all of them in colour in a selected cell), a "~" at the end as it
+// stands. Symbols have no style.
+std::vector<TSymbolRun> GridTextRuns(std::string_view text, std::int32_t colour, bool selected);
+
 // The page of a scroll bar for visible of count lines over the range
 // min..max: proportional, at least 1 (halves rounded to even); 0 when not
 // proportional.
@@ -105,6 +114,8 @@ class TSortGrid {
   int Row() const { return row_; }
   int TopRow() const { return topRow_; }
   int LeftCol() const { return leftCol_; }
+  // The view scrolled (its scroll bar or the wheel).
+  void SetTopRow(int row) { topRow_ = std::max(1, std::min(row, RowCount() - 1)); }
 
   // Settings.
   TSortOptions SortOptions;

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <memory>
 
+#include "board/SavedHands.h"
 #include "model/BiddingSystem.h"
 #include "model/Paths.h"
 #include "table/Resources.h"
@@ -20,6 +21,8 @@ void InitModules(const std::string& programDir) {
   InitSymbolFontFromSystem();
   InstallTableServices();
   InitProgramFolders(programDir);
+  // The saved hands are read once and kept until the end of the program.
+  board::SavedHands().File.OpenUserFile();
 }
 
 int RunProgram(int argc, char** argv) {
@@ -39,6 +42,7 @@ int RunProgram(int argc, char** argv) {
     desktop.setGeometry(screen->availableGeometry());
   desktop.showMaximized();
   const int result = QApplication::exec();
+  desktop.CloseSavedHands();
   TableServices().Parent = nullptr;
   return result;
 }

@@ -38,7 +38,6 @@ namespace {
 
 constexpr double SplashSeconds = 6.0;
 constexpr int CaptionLimit = 44;
-constexpr const char* SavedHandsFileName = "Saved Hands.INI";
 constexpr int LanguageTagBase = 10;
 constexpr TSeatMask SouthOnly = 8;
 
@@ -96,23 +95,6 @@ TPixmap TransposedPicture(const TPixmap& picture) {
   for (int x = 0; x < picture.Width; ++x)
     for (int y = 0; y < picture.Height; ++y) side.Set(y, x, picture.At(x, y));
   return side;
-}
-
-bool SavedHandsFileHasBoards(const std::string& path) {
-  if (path.empty()) return false;
-  std::ifstream file(path, std::ios::binary);
-  bool inSection = false;
-  std::string line;
-  while (std::getline(file, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line == "\x1A") continue;
-    if (line.front() == '[') {
-      inSection = line.find(']') != std::string::npos;
-      continue;
-    }
-    if (inSection) return true;
-  }
-  return false;
 }
 
 void MarkBuilt(QObject* command, bool built) { command->setProperty("Built", built); }
@@ -333,6 +315,7 @@ void TDeskTop::CreateMenu() {
     if (ready_) SetupOptions1Click();
   });
   connect(ExitMenu, &QAction::triggered, this, [this] { ExitMenuClick(); });
+  ConnectSavedHandCommands();
 
   // The buttons of commands to come stay disabled until their work exists.
   for (QPushButton* button : {ButClearTable, TPPFast, ButHint, ButPlayHint, TPPBackup, EOBStart,
@@ -597,13 +580,6 @@ void TDeskTop::HideHandsClick() {
     if (Game.GameState == PhasePlay) ExposeDummy();
     RedrawAllHands();
   }
-}
-
-void TDeskTop::HandMenuButtons() {
-  const bool saved = SavedHandsFileHasBoards(LocateUserFile(SavedHandsFileName).ReadPath);
-  SetCommandEnabled(ButSavedHand, saved);
-  SetCommandEnabled(PlaySavedHand, saved);
-  SetCommandEnabled(DeleteaSavedHand, saved);
 }
 
 void TDeskTop::PlacePointer() {

@@ -480,5 +480,27 @@ TEST(SortGrid, ScrollPagesAreProportional) {
   EXPECT_EQ(grid.VerticalPage(0, 99), 25);
 }
 
+TEST(SortGrid, CellTextsDrawSuitSymbolsInTheChosenFace) {
+  struct TCase {
+    std::string text;
+    bool selected;
+    std::vector<std::string> pieces;   // plain texts, and "#" + colour for a symbol
+  };
+  const TCase cases[] = {
+      {"4~H", false, {"4", "#255"}},
+      {"4~h", false, {"4", "#255"}},            // the letter counts in capitals
+      {"~S game", false, {"#0", " game"}},
+      {"3~N X && Y", false, {"3", "#8388608", " X & Y"}},
+      {"6~D", true, {"6", "#1"}},               // selected: the symbol in the text colour
+      {"ends in ~", false, {"ends in ~"}},      // a "~" at the end as it stands
+  };
+  for (const TCase& c : cases) {
+    std::vector<std::string> pieces;
+    for (const TSymbolRun& run : GridTextRuns(c.text, c.selected ? 1 : 0, c.selected))
+      pieces.push_back(run.Symbol ? "#" + std::to_string(run.Colour) : run.Text);
+    EXPECT_EQ(pieces, c.pieces) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace quintrel::board
