@@ -72,7 +72,12 @@ TSaveForm::TSaveForm(QWidget* owner, int language) : QDialog(owner), language_(l
 }
 
 bool TSaveForm::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) FormActivate();
+  // Only the first activation starts the comment afresh: coming back to
+  // the dialog from another window keeps what the learner typed.
+  if (event->type() == QEvent::WindowActivate && !activated_) {
+    activated_ = true;
+    FormActivate();
+  }
   return QDialog::event(event);
 }
 

@@ -1,5 +1,5 @@
 // The comment dialog of a save: "Save this hand" with one line for an
-// optional comment. Each time it becomes active it takes the settings'
+// optional comment. When it first becomes active it takes the settings'
 // language and starts with one blank in the comment, so a comment left
 // untouched is saved as that blank. The comment holds at most the 247
 // characters the saved-hands file keeps.
@@ -41,6 +41,7 @@ class TSaveForm final : public QDialog {
 
  private:
   int language_;
+  bool activated_ = false;
 };
 
 }  // namespace quintrel::table
