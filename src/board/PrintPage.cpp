@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "board/BoardState.h"
+#include "model/CommaText.h"
 #include "model/Common.h"
 #include "model/GameState.h"
 
@@ -22,21 +23,6 @@ std::string Format(const char* format, long value) {
   char text[32];
   std::snprintf(text, sizeof text, format, value);
   return text;
-}
-
-std::vector<std::string> SplitAtBlanks(const std::string& text) {
-  std::vector<std::string> items;
-  std::string item;
-  for (char c : text) {
-    if (c == ' ') {
-      if (!item.empty()) items.push_back(item);
-      item.clear();
-    } else {
-      item += c;
-    }
-  }
-  if (!item.empty()) items.push_back(item);
-  return items;
 }
 
 class TPageBuilder {
@@ -143,7 +129,8 @@ TPrintedPage PrintHandOnCanvas(const TPrintBoard& board, const TPrintWords& word
   const TSeat heads[4] = {LHO(board.Declarer), Partner(board.Declarer), RHO(board.Declarer),
                           TSeat(board.Declarer & 3)};
   for (int i = 0; i < 4; ++i) draw.Text(PlayedColumn[i], HeaderY(1), seatName(heads[i]), 0, StyleUnderline);
-  const std::vector<std::string> cards = SplitAtBlanks(board.PlayedTricks);
+  // The cards stand between blanks.
+  const std::vector<std::string> cards = SplitCommaText(board.PlayedTricks);
   for (std::size_t n = 0; n < cards.size() && n < 52; ++n) {
     const std::string& card = cards[n];
     const int trick = int(n / 4);

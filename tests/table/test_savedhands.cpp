@@ -150,6 +150,7 @@ TEST_F(SavedHandWindows, DeleteErasesTheMarkedBoardAndTheNextSaveWritesItOut) {
   const std::string file = Section("1", "4S", "620", "") + Section("2", "3N", "400", "");
   Start(file);
   EXPECT_TRUE(desktop->DeleteaSavedHand->isEnabled());
+  // The learner clicks the first board and OK.
   TableServices().DialogRunner = [](QDialog& dialog) {
     auto& chooser = dynamic_cast<TGetSavedHandForm&>(dialog);
     chooser.show();
@@ -160,14 +161,6 @@ TEST_F(SavedHandWindows, DeleteErasesTheMarkedBoardAndTheNextSaveWritesItOut) {
   };
   desktop->DeleteaSavedHandClick();
   EXPECT_EQ(SavedText(), file);  // nothing written yet
-  TableServices().DialogRunner = [](QDialog& dialog) {
-    auto& chooser = dynamic_cast<TGetSavedHandForm&>(dialog);
-    chooser.show();
-    chooser.FormActivate();
-    Click(*chooser.SH, 0, 1);
-    chooser.BitBtn1->click();
-    return chooser.result();
-  };
   desktop->DeleteaSavedHandClick();
   EXPECT_FALSE(desktop->DeleteaSavedHand->isEnabled());  // the last board is gone
   desktop->CloseSavedHands();
