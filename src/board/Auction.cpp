@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "board/BoardTexts.h"
+#include "board/CardPlay.h"
 #include "dealer/ZetUnit.h"
 #include "model/BiddingSystem.h"
 #include "model/Clock.h"
@@ -21,9 +22,6 @@
 namespace quintrel::board {
 
 namespace {
-
-TAuctionTable NoTable;
-TAuctionTable* InstalledTable = nullptr;
 
 constexpr const char* StrainLetters = "CDHSN";
 constexpr std::size_t ClearedCellLength = 14;
@@ -46,7 +44,7 @@ bool SpadesIsPass(int language) { return language == 3 || language == 4 || langu
 void StartPause(TPause kind, double seconds) {
   Board.Pending = kind;
   ++Board.Token;
-  AuctionTable().Pause(Game.ShowTime, seconds, Board.Token);
+  BoardTable().Pause(Game.ShowTime, seconds, Board.Token);
 }
 
 void ClearBidGrid() {
@@ -72,9 +70,6 @@ std::string FileNameOf(const std::string& path) {
 constexpr TSide SideOf(TSeat seat) { return (seat & 1) == 0 ? 1 : 2; }
 
 }  // namespace
-
-TAuctionTable& AuctionTable() { return InstalledTable ? *InstalledTable : NoTable; }
-void SetAuctionTable(TAuctionTable* table) { InstalledTable = table; }
 
 std::vector<std::string> UpperCaseList(std::string_view text) {
   std::vector<std::string> items = SplitCommaText(text);
@@ -141,7 +136,7 @@ bool NewHandClick() {
   Board.PointsText = dealt.Points;
   Board.BidList = std::move(bids);
   Game.Lights = UpperCaseList(dealt.Lights);
-  AuctionTable().NewBoardLoaded();
+  BoardTable().NewBoardLoaded();
   StartNewHand();
   return true;
 }
@@ -154,7 +149,7 @@ void StartNewHand() {
     Services().ShowMessage("The deal of this board cannot be read: " + error);
     return;
   }
-  TAuctionTable& table = AuctionTable();
+  TBoardTable& table = BoardTable();
   table.AuctionStarts();
   if (PlayerNameText(Game.Options).empty()) table.GetNewPlayer();
   Board.PointsLines = SplitCommaText(Board.PointsText);
@@ -181,7 +176,7 @@ void ResetGame() {
   Game.ShowAllHands = false;
   ResetBids();
   play::CleanTable();
-  AuctionTable().HideHCPPoints();
+  BoardTable().HideHCPPoints();
   RestoreDeal();
 }
 
@@ -224,7 +219,7 @@ void AdjustBidPad() {
   // A highlight belongs to the call it was asked for.
   pad.Suggested = NoCall;
   ZipBids();
-  AuctionTable().AuctionChanged();
+  BoardTable().AuctionChanged();
 }
 
 void AcceptBid() {
@@ -310,8 +305,9 @@ void AddBid(int index) {
 
 void AfterBidding() {
   Game.GameState = PhaseAuctionOver;
-  AuctionTable().AuctionEnded();
-  if (Game.LastCall == CallPass) AuctionTable().PassedOut();
+  BoardTable().AuctionEnded();
+  // A passed-out board is over: it goes to the score pad at once.
+  if (Game.LastCall == CallPass) EndOfHand();
 }
 
 void Resume(std::uint32_t token) {
@@ -373,7 +369,7 @@ void ButHelpBidClick() {
     return;
   }
   Board.Pad.Suggested = Game.CurCall;
-  AuctionTable().SuggestionShown();
+  BoardTable().SuggestionShown();
 }
 
 void ButMakeBidClick() {
@@ -389,7 +385,7 @@ void ButMakeBidClick() {
 
 void ButTakeBackBidClick() {
   CancelPause();
-  TAuctionTable& table = AuctionTable();
+  TBoardTable& table = BoardTable();
   table.ClosePanels();
   table.TakingBackCall();
   Game.GameState = PhaseAuction;

@@ -7,8 +7,8 @@
 //
 // The routines keep the names the table's handlers have. What only the
 // window can do (panels, buttons, the bid box's widgets, dialogs) is asked
-// of TAuctionTable at the places where the auction needs it; the window
-// reads what to show from Board (BoardState.h) and Game.
+// of the board table (BoardTable.h) at the places where the auction needs
+// it; the window reads what to show from Board (BoardState.h) and Game.
 //
 // Pauses are never waited for here: a routine that must pause asks the
 // table to call Resume(token) once the time has passed and returns. Until
@@ -23,56 +23,10 @@
 #include <vector>
 
 #include "board/BoardState.h"
+#include "board/BoardTable.h"
 #include "model/Types.h"
 
 namespace quintrel::board {
-
-class TAuctionTable {
- public:
-  virtual ~TAuctionTable() = default;
-  // Start of an auction: the play pad and the end panels hidden, the score
-  // pad and the play panel hidden, the board's replay, rebid, save and
-  // print commands disabled, Review Bidding disabled, the auction review
-  // closed.
-  virtual void AuctionStarts() {}
-  // No player name is set: tell the learner and open the preferences.
-  virtual void GetNewPlayer() {}
-  // The window caption, the board panel (number, dealer, vulnerability,
-  // generator's number, system) and the contract image hidden.
-  virtual void ShowBoard() {}
-  // The hands' points panel hidden (HideHCP) or filled and shown.
-  virtual void HideHCPPoints() {}
-  virtual void ShowHCPPoints() {}
-  // The stop light, the auction grid and the bid box are shown.
-  virtual void ShowAuction() {}
-  // Board.Pad, the grid and Game.StopLightChar changed: the bid box, the
-  // seat headers, the grid and the stop light are drawn again, and the
-  // Pass panel takes the keyboard focus.
-  virtual void AuctionChanged() {}
-  // Help highlighted Board.Pad.Suggested: that panel is drawn again.
-  virtual void SuggestionShown() {}
-  // The auction is over: the bid box hidden, the seat headers black, the
-  // contract line drawn and shown, the hint buttons reset, the panels
-  // closed and the end-of-bidding panel shown; Start Play enabled and
-  // focused, or (passed out) disabled with New Hand focused.
-  virtual void AuctionEnded() {}
-  // The play pad and the end panels hidden, Review Bidding enabled.
-  virtual void ClosePanels() {}
-  // Before a call is taken back: the play panel hidden, the stop light
-  // shown.
-  virtual void TakingBackCall() {}
-  // A passed-out auction ends the board at once.
-  virtual void PassedOut() {}
-  // Calls Resume(token) from the event loop once seconds have passed
-  // since start (the program clock).
-  virtual void Pause(double /*start*/, double /*seconds*/, std::uint32_t /*token*/) {}
-  // A new board was loaded: the saved-hand comment emptied, Save Hand
-  // disabled.
-  virtual void NewBoardLoaded() {}
-};
-
-TAuctionTable& AuctionTable();
-void SetAuctionTable(TAuctionTable* table);  // nullptr: the steps are skipped
 
 // Seconds of the pauses.
 inline constexpr double MakeBidSeconds = 0.8;

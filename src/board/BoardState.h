@@ -47,6 +47,14 @@ struct TCallWords {
   std::string PassButton = "&Pass";
 };
 
+// The play pad's commands as they should show.
+struct TPlayButtons {
+  bool TakeBack = false;    // "Take &Back"
+  bool Hint = false;        // "H&int" enabled
+  bool PlayHint = false;    // "Play H&int" shown instead of "H&int"
+  bool ClearTable = false;  // "Clear &Table"
+};
+
 // A wait before the table goes on by itself.
 enum class TPause : std::uint8_t {
   None,
@@ -71,6 +79,7 @@ struct TBoardState {
   TAuctionGrid Grid;
   TBidPadState Pad;
   TCallWords Words;
+  TPlayButtons Buttons;
 
   // The pause in progress. Every pause carries a token; a pause that ends
   // with another token than Token is stale and does nothing.

@@ -310,10 +310,12 @@ int IndexOfCard(const THands& hand, TCardCode card) {
   return 0;
 }
 
+bool LearnerMayPlayFor(const THands& hand) { return hand.HumanControlled || !Game.TableFull; }
+
 bool OKtoPlay(const THands& hand, int index) {
   if (index < 1 || index > 16) return false;
   const TCardState& card = CardsOf(hand).Cards[index];
-  if (!card.Visible || hand.Seat != Game.PlayerToPlay) return false;
+  if (!card.Visible || hand.Seat != Game.PlayerToPlay || !LearnerMayPlayFor(hand)) return false;
   if (Game.PositionInTrick == 1 || card.Suit == Game.LedSuit) return true;
   return Game.CurrentHand && Game.CurrentHand->Suits[Game.LedSuit & 3].Count == 0;
 }

@@ -140,9 +140,14 @@ void EnableCards(THands& hand, bool enable);
 // The first control (1..16) showing the card word; 0 when none does.
 int IndexOfCard(const THands& hand, TCardCode card);
 
+// The learner may play a card for the hand's seat: one the learner
+// controls, or (after a take-back) any seat while no finished trick waits
+// on the table. A finished trick won by a seat the program plays is
+// cleared first; then the program leads for that seat.
+bool LearnerMayPlayFor(const THands& hand);
 // The hand's control `index` may be played now: visible, of the seat to
-// play, and a lead, a card of the led suit, or the hand holds no card of the
-// led suit.
+// play, which the learner may play for, and a lead, a card of the led
+// suit, or the hand holds no card of the led suit.
 bool OKtoPlay(const THands& hand, int index);
 // Whether the control overlaps the table panel.
 bool OnTable(const THands& hand, int index);

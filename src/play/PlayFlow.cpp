@@ -81,7 +81,7 @@ void PlayTrickToHuman() {
 void MakePlay() {
   TPlayTable& table = PlayTable();
   THands& hand = *Game.CurrentHand;
-  table.CloseBidReview();
+  table.CloseBidReviewClick();
   if (Game.ClaimMode != 2) {
     table.ShowPlayPad();
     if (Game.PositionInTrick == 1) CleanTable();

@@ -38,7 +38,7 @@ class TPlayTable {
   // The play has started: "Re&play Hand" enabled.
   virtual void PlayStarted() {}
   virtual void ShowPlayPad() {}
-  virtual void CloseBidReview() {}
+  virtual void CloseBidReviewClick() {}
   // The trick counters from TricksPlayed and DeclarerTricks.
   virtual void PrintWonTricks() {}
   // The cards on the table have been hidden (their controls in the display

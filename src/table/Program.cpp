@@ -5,9 +5,11 @@
 #include <memory>
 
 #include "board/SavedHands.h"
+#include "dealer/ZetUnit.h"
 #include "model/BiddingSystem.h"
 #include "model/Paths.h"
 #include "table/Resources.h"
+#include "table/QtText.h"
 #include "table/Splash.h"
 #include "table/SymbolDraw.h"
 #include "table/TableServices.h"
@@ -23,6 +25,10 @@ void InitModules(const std::string& programDir) {
   InitProgramFolders(programDir);
   // The saved hands are read once and kept until the end of the program.
   board::SavedHands().File.OpenUserFile();
+  // The dealer's tables; without them no hand can be dealt, and the
+  // learner is told why when New Hand is asked for.
+  if (const TIoResult loaded = dealer::InitDealer(); !loaded)
+    TableServices().Message(FromCore(loaded.Message));
 }
 
 int RunProgram(int argc, char** argv) {

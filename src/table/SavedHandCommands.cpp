@@ -19,18 +19,6 @@
 
 namespace quintrel::table {
 
-void TDeskTop::ConnectSavedHandCommands() {
-  connect(SaveHandMenu, &QAction::triggered, this, [this] { SaveHandMenuClick(); });
-  for (QAction* item : {PlaySavedHand}) connect(item, &QAction::triggered, this, [this] { ButSavedHandClick(); });
-  for (QPushButton* button : {ButSavedHand, EOBTakeBack})
-    connect(button, &QPushButton::clicked, this, [this] { ButSavedHandClick(); });
-  connect(DeleteaSavedHand, &QAction::triggered, this, [this] { DeleteaSavedHandClick(); });
-  connect(PrintHandMenu, &QAction::triggered, this, [this] { PrintHandMenuClick(); });
-  // Deleting needs nothing but the file. Saving, replaying and printing
-  // need the board at the table; they are marked built with it.
-  MarkBuilt(DeleteaSavedHand);
-}
-
 void TDeskTop::HandMenuButtons() {
   const bool saved = board::SavedHands().File.Ini().SectionCount() > 0;
   SetCommandEnabled(ButSavedHand, saved);

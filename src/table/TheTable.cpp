@@ -12,13 +12,18 @@
 #include <QScreen>
 #include <fstream>
 
+#include "board/Auction.h"
+#include "board/CardPlay.h"
 #include "model/BiddingSystem.h"
+#include "play/PlayTag.h"
 #include "model/Clock.h"
 #include "model/GameState.h"
 #include "model/HandDisplay.h"
 #include "model/Options.h"
 #include "model/Paths.h"
+#include "table/AlignGrid.h"
 #include "table/AppMessages.h"
+#include "table/BidBox.h"
 #include "table/CardDeck.h"
 #include "table/ColourForm.h"
 #include "table/HandView.h"
@@ -27,6 +32,7 @@
 #include "table/Resources.h"
 #include "table/Setup.h"
 #include "table/Splash.h"
+#include "table/TestPlay.h"
 #include "table/SymbolDraw.h"
 #include "table/TableServices.h"
 #include "table/Widgets.h"
@@ -114,6 +120,7 @@ TDeskTop::TDeskTop(TSplashScreen* splash) : QMainWindow(nullptr), splash_(splash
   setFont(WindowFont());
   CreateComponents();
   CreateMenu();
+  ConnectCommands();
   // The layout's texts are the English column of the window's table.
   DeskTopTexts().Apply(this, 0);
   FormCreate();
@@ -143,7 +150,25 @@ void TDeskTop::CreateComponents() {
     TPanel* header = Panel(BidTopPan, headers[column], 1 + 58 * column, 1, 58, 18);
     BPanels[(column + 3) % 4] = header;  // columns West, North, East, South
   }
+  BidReview = new TStringAlignGrid(BidReviewPanel, QStringLiteral("BidReview"));
+  BidReview->setGeometry(1, 21, 239, 148);
+  BidReview->SetColCount(4);
+  for (int column = 0; column < 4; ++column) BidReview->SetColWidth(column, 59);
+  BidReview->SetRowHeight(18);
+  BidReview->setAttribute(Qt::WA_TransparentForMouseEvents);
+  BidReview->DrawCell = [this](QPainter& canvas, int column, int row, const QRect& rect) {
+    DrawCell(canvas, *BidReview, column, row, rect);
+  };
   CloseBidReview = Button(Table, "CloseBidReview", 30, 172, 181, 25);
+  ScorePad = new TStringAlignGrid(Table, QStringLiteral("ScorePad"));
+  ScorePad->setGeometry(2, 2, 237, 199);
+  ScorePad->SetColCount(2);
+  ScorePad->SetRowHeight(24);
+  ScorePad->SetRowCount(5);
+  ScorePad->DrawCell = [this](QPainter& canvas, int column, int row, const QRect& rect) {
+    DrawCell(canvas, *ScorePad, column, row, rect);
+  };
+  ScorePad->hide();
 
   HandNorth = Place(new TImage(d, QStringLiteral("HandNorth")), 128, 4, 328, 101);
   HandSouth = Place(new TImage(d, QStringLiteral("HandSouth")), 103, 311, 329, 101);
@@ -214,20 +239,8 @@ void TDeskTop::CreateComponents() {
     TrickImages[n]->hide();
   }
 
-  // The bid box: one row of call panels per strain, level 7 at the left.
-  BidPad = Panel(d, "BidPad", 646, 104, 183, 305, 1);
-  Panel(BidPad, "BidTopPanel", 0, 0, 183, 23);
-  const char strains[5] = {'C', 'D', 'H', 'S', 'N'};
-  for (int strain = 0; strain < 5; ++strain)
-    for (int level = 1; level <= 7; ++level) {
-      const QByteArray name = QByteArray(1, strains[strain]) + QByteArray::number(level);
-      Panel(BidPad, name.constData(), 5 + 25 * (7 - level), 27 + 32 * strain, 25, 30, KeepColourTag);
-    }
-  Panel(BidPad, "PassBut", 5, 193, 174, 30, KeepColourTag);
-  Panel(BidPad, "XButDbl", 5, 231, 74, 30, KeepColourTag);
-  Panel(BidPad, "XButRedbl", 83, 231, 96, 30, KeepColourTag);
-  Panel(BidPad, "ButMakeBid", 5, 269, 117, 30, KeepColourTag);
-  Panel(BidPad, "ButHintBid", 126, 269, 53, 30, KeepColourTag);
+  // The bid box.
+  BidPad = new TBidBox(d);
 
   TableComment = Label(d, "TableComment", 646, 415, 190, 100, Qt::AlignLeft | Qt::AlignTop);
   TableComment->setWordWrap(true);
@@ -315,7 +328,6 @@ void TDeskTop::CreateMenu() {
     if (ready_) SetupOptions1Click();
   });
   connect(ExitMenu, &QAction::triggered, this, [this] { ExitMenuClick(); });
-  ConnectSavedHandCommands();
 
   // The buttons of commands to come stay disabled until their work exists.
   for (QPushButton* button : {ButClearTable, TPPFast, ButHint, ButPlayHint, TPPBackup, EOBStart,
@@ -324,8 +336,70 @@ void TDeskTop::CreateMenu() {
     SetCommandEnabled(button, false);
 }
 
+void TDeskTop::ConnectCommands() {
+  // Every command, by the routine that serves it. A command works only
+  // once the window is ready (after the splash).
+  auto on = [this](QObject* command, void (TDeskTop::*handler)()) {
+    MarkBuilt(command);
+    auto run = [this, handler] {
+      if (ready_) (this->*handler)();
+    };
+    if (auto* action = qobject_cast<QAction*>(command))
+      connect(action, &QAction::triggered, this, run);
+    else if (auto* button = qobject_cast<QPushButton*>(command))
+      connect(button, &QPushButton::clicked, this, run);
+  };
+  for (QObject* command : {static_cast<QObject*>(NewHandMenu), static_cast<QObject*>(EOBNewHand),
+                           static_cast<QObject*>(EOSNewHand)})
+    on(command, &TDeskTop::NewHandClick);
+  on(RebidHand2, &TDeskTop::StartNewHand);
+  on(EOBRebid, &TDeskTop::EOBRebidClick);
+  on(ReviewBidding, &TDeskTop::ReviewBiddingClick);
+  on(CloseBidReview, &TDeskTop::CloseBidReviewClick);
+  on(EOBStart, &TDeskTop::EOBStartClick);
+  on(ButClearTable, &TDeskTop::TableClick);
+  on(TPPFast, &TDeskTop::TPPClaimClick);
+  on(ButHint, &TDeskTop::ButHintClick);
+  on(ButPlayHint, &TDeskTop::ButPlayHintClick);
+  on(TPPBackup, &TDeskTop::TPPBackupClick);
+  on(ReplayHand, &TDeskTop::EOSReplayClick);
+  on(ButReplayHand, &TDeskTop::EOSReplayClick);
+  on(ShowHands, &TDeskTop::ShowHandsClick);
+  on(HideHands, &TDeskTop::HideHandsClick);
+  on(SaveHandMenu, &TDeskTop::SaveHandMenuClick);
+  for (QObject* command : {static_cast<QObject*>(PlaySavedHand), static_cast<QObject*>(ButSavedHand),
+                           static_cast<QObject*>(EOBTakeBack)})
+    on(command, &TDeskTop::ButSavedHandClick);
+  on(DeleteaSavedHand, &TDeskTop::DeleteaSavedHandClick);
+  on(PrintHandMenu, &TDeskTop::PrintHandMenuClick);
+  // The end-of-bidding panel's Saved Hand stays enabled, boards or none.
+  SetCommandEnabled(EOBTakeBack, true);
+  connect(Table, &TPanel::Clicked, this, [this] {
+    if (ready_) TableClick();
+  });
+  connect(BidPad, &TBidBox::CallClicked, this, [this](const QString& name) {
+    if (ready_) board::BidButClick(name.left(2).toStdString());
+  });
+  connect(BidPad, &TBidBox::MakeBidClicked, this, [this] {
+    if (ready_) board::ButMakeBidClick();
+  });
+  connect(BidPad, &TBidBox::HelpClicked, this, [this] {
+    if (ready_) board::ButHelpBidClick();
+  });
+  // A click on the board label closes the auction review.
+  if (auto* boardLabel = DupBd->findChild<QLabel*>(QStringLiteral("DupBdLabel1")))
+    boardLabel->installEventFilter(this);
+  // Enter presses the command that has the focus.
+  for (QPushButton* button : ThePlayPad->findChildren<QPushButton*>()) button->setAutoDefault(true);
+  for (QPushButton* button : EndofBidding->findChildren<QPushButton*>()) button->setAutoDefault(true);
+  for (QPushButton* button : EndofScoring->findChildren<QPushButton*>()) button->setAutoDefault(true);
+}
+
 void TDeskTop::FormCreate() {
   InstallAppHook([this](int message) { return AppHook(message); });
+  board::SetBoardTable(this);
+  testPlay_ = std::make_unique<TTestPlayWindow>(this);
+  play::PlayTag.TestPlay = testPlay_.get();
   // Every key of the window reaches FormKeyDown before the control that
   // has the focus.
   QCoreApplication::instance()->installEventFilter(this);
@@ -337,12 +411,16 @@ bool TDeskTop::AppHook(int message) {
   return true;
 }
 
-void TDeskTop::SelectCard() { emit CardSelected(); }
-
 bool TDeskTop::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease && ready_ &&
+      watched->objectName() == QLatin1String("DupBdLabel1")) {
+    CloseBidReviewClick();
+    return false;
+  }
   if (event->type() == QEvent::KeyPress && ready_) {
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget && widget->window() == this) {
+    // Only the window's own keys: a dialog over it keeps its keys.
+    if (widget && widget->window() == this && !QApplication::activeModalWidget()) {
       auto* key = static_cast<QKeyEvent*>(event);
       if (FormKeyDown(key->key(), key->modifiers())) return true;
     }
@@ -350,28 +428,46 @@ bool TDeskTop::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-bool TDeskTop::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-  if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) return false;
-  if (Game.GameState == PhasePlay) return PlayKeyDown(key);
-  return false;
+int TDeskTop::CoreKey(int key, Qt::KeyboardModifiers modifiers) {
+  const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9;
+  // Digits count with Shift too: some keyboards need it for the digit row.
+  const Qt::KeyboardModifiers off =
+      digit ? (Qt::ControlModifier | Qt::AltModifier)
+            : (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  if (modifiers & off) return 0;
+  if (digit) return '0' + (key - Qt::Key_0);
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
+  switch (key) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_F11: return 122;
+    case Qt::Key_F12: return 123;
+    default: break;
+  }
+  // Other printable keys are keys the bid box refuses.
+  if (key >= 0x20 && key < 0x7F) return key;
+  return 0;
 }
 
-bool TDeskTop::PlayKeyDown(int key) {
-  THands* hand = Game.CurrentHand;
-  if (!hand) return false;
-  switch (key) {
-    case Qt::Key_Left: MoveSelection(*hand, TSelectionKey::Left); return true;
-    case Qt::Key_Up: MoveSelection(*hand, TSelectionKey::Up); return true;
-    case Qt::Key_Right: MoveSelection(*hand, TSelectionKey::Right); return true;
-    case Qt::Key_Down: MoveSelection(*hand, TSelectionKey::Down); return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      // A complete trick waits to be cleared first (the card play does that).
-      if (Game.TableFull) return false;
-      if (ConfirmSelection(*hand)) SelectCard();
-      return true;
-    default: return false;
+bool TDeskTop::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+  const int code = CoreKey(key, modifiers);
+  if (code == 0) return false;
+  if (Game.DevMode && code == 122) {
+    NewSeedClick();
+    return true;
   }
+  if (Game.DevMode && code == 123) {
+    if (Game.GameState == PhasePlay) TestPlayClick();
+    return true;
+  }
+  if (Game.GameState == PhaseAuction && BidPad->isVisible()) return board::BidKeyDown(code);
+  if (Game.GameState == PhasePlay) return PlayKeyDown(code);
+  return false;
 }
 
 QString TDeskTop::HiddenText(const char* name) const {
@@ -495,6 +591,13 @@ void TDeskTop::FinishShow() {
   centralWidget()->setEnabled(true);
   QApplication::restoreOverrideCursor();
   ready_ = true;
+  // A board can be dealt while a bidding system is open.
+  const bool canDeal = BiddingSystemOpen();
+  for (QObject* command : {static_cast<QObject*>(NewHandMenu), static_cast<QObject*>(EOBNewHand),
+                           static_cast<QObject*>(EOSNewHand)})
+    SetCommandEnabled(command, canDeal);
+  SetCommandEnabled(EOBRebid, true);
+  SetCommandEnabled(CloseBidReview, true);
   activateWindow();
   raise();
 }
@@ -505,12 +608,16 @@ void TDeskTop::closeEvent(QCloseEvent* event) {
 }
 
 void TDeskTop::FormClose() {
-  // The help viewer is told to close here once the program shows help.
+  // No computer call comes after the window has closed.
+  board::CancelPause();
 }
 
 void TDeskTop::FormDestroy() {
   if (destroyed_) return;
   destroyed_ = true;
+  board::CancelPause();
+  board::SetBoardTable(nullptr);
+  if (play::PlayTag.TestPlay == testPlay_.get()) play::PlayTag.TestPlay = nullptr;
   RemoveAppHook();
   QCoreApplication::instance()->removeEventFilter(this);
   // The settings are written only over an existing file.
@@ -528,6 +635,7 @@ void TDeskTop::FormDestroy() {
 void TDeskTop::ExitMenuClick() {
   // The program ends at once: the window is destroyed (and writes the
   // settings) without being closed first.
+  board::CancelPause();
   QCoreApplication::exit(0);
 }
 
@@ -571,16 +679,6 @@ void TDeskTop::ClosePanels() {
   EndofScoring->hide();
 }
 
-void TDeskTop::HideHandsClick() {
-  Game.FaceUpSeats = SouthOnly;
-  SetCommandEnabled(HideHands, false);
-  SetCommandEnabled(ShowHands, true);
-  ApplySeatMasks();
-  if (DealLoaded()) {
-    if (Game.GameState == PhasePlay) ExposeDummy();
-    RedrawAllHands();
-  }
-}
 
 void TDeskTop::PlacePointer() {
   const QRect item = menuBar()->actionGeometry(Language1->menuAction());
@@ -613,6 +711,7 @@ void TDeskTop::LanguageClick(QObject* sender) {
     }
   DeskTopTexts().Apply(this, Game.Options.Language);
   Game.UILanguage = Game.Options.Language;
+  TakeCallWords();
   DrawHonourLetters(HonourBand(Game.UILanguage));
   if (hands_) hands_->RepaintAll();
   NewPlayerMsg = HiddenText("LabelNewPlayerMessage");
@@ -621,6 +720,7 @@ void TDeskTop::LanguageClick(QObject* sender) {
 void TDeskTop::SetupBidPad() {
   BidPad->move(BidPadLeft, Table->y());
   BidPad->raise();
+  BidPad->Setup();
   Game.NoRuffSuit = 0;
 }
 

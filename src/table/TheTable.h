@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardTable.h"
 #include "model/CardLogic.h"
 
 class QAction;
@@ -30,8 +31,11 @@ namespace quintrel::table {
 class TImage;
 class TPanel;
 class TShape;
+class TBidBox;
 class TSplashScreen;
+class TStringAlignGrid;
 class TTableHands;
+class TTestPlayWindow;
 
 // The design size of the table's layout; the layout is centred in the
 // maximised window.
@@ -48,7 +52,9 @@ void MarkBuilt(QObject* command, bool built = true);
 bool IsBuilt(const QObject* command);
 void SetCommandEnabled(QObject* command, bool enabled);
 
-class TDeskTop final : public QMainWindow {
+// The window shows the table's logic: it answers the board's requests
+// (board/BoardTable.h) for the auction, the play and the end of the hand.
+class TDeskTop final : public QMainWindow, public board::TBoardTable {
   Q_OBJECT
 
  public:
@@ -64,11 +70,12 @@ class TDeskTop final : public QMainWindow {
   void ExitMenuClick();
   void SetupOptions1Click();
   bool AppHook(int message);
+  // The card the mouse chose, from the card-chosen message.
   void SelectCard();
   void MakeTrickBitmaps();
   void PrintTopLine();
   void HandActions(bool enable);
-  void ClosePanels();
+  void ClosePanels() override;
   void HideHandsClick();
   // Saved boards and printing (SavedHandCommands.cpp).
   void HandMenuButtons();
@@ -78,13 +85,72 @@ class TDeskTop final : public QMainWindow {
   void PrintHandMenuClick();
   // Writes the erased boards still pending; at the end of the program.
   void CloseSavedHands();
-  void ConnectSavedHandCommands();
   void LanguageClick(QObject* sender);
   void SetupBidPad();
-  void CloseBidReviewClick();
+  void CloseBidReviewClick() override;
+
+  // The auction (DeskAuction.cpp).
+  void NewHandClick();
+  void StartNewHand();
+  void EOBRebidClick();
+  void ReviewBiddingClick();
+  void DupBoard();
+  void ShowStopLight();
+  // The auction grid drawn again from the auction's cells.
+  void RefreshBidReview();
+  QString TranslatedSeatName(TSeat seat) const;
+  // The contract line drawn into the contract image.
+  void FillBidBuf(TBidCode call);
+  // The name of the chosen bidding system, as its menu item shows it.
+  QString BidSystemString();
+  void GetNewPlayer() override;
+  void ShowHCPPoints() override;
+  void HideHCPPoints() override;
+  // Paints a cell of the auction grid and of the score pad.
+  void DrawCell(QPainter& canvas, TStringAlignGrid& grid, int column, int row, const QRect& rect);
+  // The developer's seed dialog, then a new board (F11).
+  void NewSeedClick();
+
+  // The play (DeskPlay.cpp).
+  void EOBStartClick();
+  void TableClick();
+  void EOSReplayClick();
+  void ShowTheScore();
+  void ShowTricksWon();
+  void HideTableCards(bool hide);
+  void ButHintClick();
+  void ButPlayHintClick();
+  void TPPBackupClick();
+  void TPPClaimClick();
+  void ShowHandsClick();
+  // F12 in developer mode: the engine's test play of the seat to play.
+  void TestPlayClick();
+
+  // board::TBoardTable: the auction
+  void AuctionStarts() override;
+  void ShowBoard() override;
+  void ShowAuction() override;
+  void AuctionChanged() override;
+  void SuggestionShown() override;
+  void AuctionEnded() override;
+  void TakingBackCall() override;
+  void Pause(double start, double seconds, std::uint32_t token) override;
+  void NewBoardLoaded() override;
+  // board::TBoardTable: the play
+  void PlayStarted() override;
+  void ShowPlayPad() override;
+  void PrintWonTricks() override;
+  void TableCleaned() override;
+  void BusyCursor(bool busy) override;
+  void FocusMainWindow() override;
+  void PlayButtonsChanged() override;
+  void ReplayStarts() override;
+  void HandsShown(bool all) override;
+  void HandEnded() override;
   // The keys: the window sees every key first. True when a key was handled.
   bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
-  bool PlayKeyDown(int key);
+  // A key during the play, as the core reads keys (see CoreKey).
+  bool PlayKeyDown(int code);
 
   // True once the first showing is complete (the splash window is gone).
   bool Ready() const { return ready_; }
@@ -140,8 +206,10 @@ class TDeskTop final : public QMainWindow {
   QLabel* SHCP = nullptr;
   TPanel* TricksWL = nullptr;
   std::array<TImage*, 13> TrickImages{};  // Image1 .. Image13
-  TPanel* BidPad = nullptr;
+  TBidBox* BidPad = nullptr;
   TPanel* BidReviewPanel = nullptr;
+  TStringAlignGrid* BidReview = nullptr;
+  TStringAlignGrid* ScorePad = nullptr;
   TPanel* BidTopPan = nullptr;
   QPushButton* CloseBidReview = nullptr;
   QLabel* TableComment = nullptr;
@@ -194,12 +262,20 @@ class TDeskTop final : public QMainWindow {
  private:
   void CreateComponents();
   void CreateMenu();
+  void ConnectCommands();
+  // The words of the calls in the window's language, for the auction's texts.
+  void TakeCallWords();
+  // A key as the core reads it: a letter's capital, a digit's character,
+  // Backspace 8, Enter 13, the arrows 37..40, F11 122, F12 123; 0 for a
+  // key the table does not read.
+  static int CoreKey(int key, Qt::KeyboardModifiers modifiers);
   void FinishShow();
   void PlacePointer();
 
   TSplashScreen* splash_ = nullptr;
   QWidget* desk_ = nullptr;
   std::unique_ptr<TTableHands> hands_;
+  std::unique_ptr<TTestPlayWindow> testPlay_;
   bool shown_ = false;
   bool ready_ = false;
   bool destroyed_ = false;

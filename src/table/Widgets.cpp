@@ -57,11 +57,14 @@ void TPanel::paintEvent(QPaintEvent*) {
     painter.drawLine(0, h, w, h);
     painter.drawLine(w, 0, w, h);
   }
-  if (!caption_.isEmpty()) {
-    painter.setPen(ColourOf(fontColour_));
-    painter.setFont(font());
-    painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, caption_);
-  }
+  DrawCaption(painter);
+}
+
+void TPanel::DrawCaption(QPainter& painter) {
+  if (caption_.isEmpty()) return;
+  painter.setPen(ColourOf(fontColour_));
+  painter.setFont(font());
+  painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, caption_);
 }
 
 void TPanel::mouseReleaseEvent(QMouseEvent* event) {

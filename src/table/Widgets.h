@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <cstdint>
 
+class QPainter;
+
 namespace quintrel::table {
 
 // Tag 99 keeps a component's colour when the window is coloured.
@@ -43,6 +45,8 @@ class TPanel : public QFrame {
  protected:
   void paintEvent(QPaintEvent*) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // Draws the caption over the panel's face and bevel.
+  virtual void DrawCaption(QPainter& painter);
 
  private:
   QString caption_;

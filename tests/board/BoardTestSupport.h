@@ -11,6 +11,7 @@
 
 #include "board/Auction.h"
 #include "board/BoardState.h"
+#include "board/CardPlay.h"
 #include "dealer/ZetUnit.h"
 #include "model/Clock.h"
 #include "model/GameState.h"
@@ -31,7 +32,7 @@ class RecordingServices : public TServices {
 };
 
 // Records the steps the auction asks of the window, and the pauses.
-class RecordingAuctionTable : public TAuctionTable {
+class RecordingAuctionTable : public TBoardTable {
  public:
   struct TWait {
     double Start, Seconds;
@@ -40,7 +41,8 @@ class RecordingAuctionTable : public TAuctionTable {
   void AuctionStarts() override { Steps.push_back("AuctionStarts"); }
   void GetNewPlayer() override { Steps.push_back("GetNewPlayer"); }
   void AuctionEnded() override { Steps.push_back("AuctionEnded"); }
-  void PassedOut() override { Steps.push_back("PassedOut"); }
+  void HandEnded() override { Steps.push_back("HandEnded"); }
+  void HandsShown(bool) override { Steps.push_back("HandsShown"); }
   void TakingBackCall() override { Steps.push_back("TakingBackCall"); }
   void Pause(double start, double seconds, std::uint32_t token) override {
     Waits.push_back({start, seconds, token});
@@ -68,14 +70,13 @@ class BoardTest : public ::testing::Test {
     Game.Options.PlayerName[2] = 'n';
     Game.Options.PlayerName[3] = 'n';
     SetServices(&Services);
-    SetAuctionTable(&Table);
+    SetBoardTable(&Table);
     SetProgramClock(&Clock);
   }
   void TearDown() override {
     SetServices(nullptr);
-    SetAuctionTable(nullptr);
+    SetBoardTable(nullptr);
     SetProgramClock(nullptr);
-    play::SetPlayTable(nullptr);
   }
 
   // Puts a board in the game state as New Hand leaves it and starts its

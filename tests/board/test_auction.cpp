@@ -32,7 +32,7 @@ TEST_P(WholeAuctions, EndWithTheContractDeclarerAndDoubling) {
   const AuctionCase& c = GetParam();
   StartBoard(SomeDeal, c.Dealer, c.Bids, "", East);
   BidToTheEnd();
-  EXPECT_EQ(Game.GameState, PhaseAuctionOver);
+  EXPECT_EQ(Game.GameState, c.LastCall == CallPass ? PhaseHandOver : PhaseAuctionOver);
   EXPECT_EQ(int(Game.LastCall), int(c.LastCall));
   EXPECT_EQ(Game.Doubled, c.Doubled);
   EXPECT_EQ(int(Game.Declarer), int(c.Declarer));
@@ -40,7 +40,7 @@ TEST_P(WholeAuctions, EndWithTheContractDeclarerAndDoubling) {
   EXPECT_EQ(Game.AuctionSoFar.size(), std::size_t(c.Calls));
   // The closing passes were appended to the expected auction.
   EXPECT_EQ(Board.BidList.size(), std::size_t(c.Calls));
-  EXPECT_EQ(Table.Steps.back(), c.LastCall == CallPass ? "PassedOut" : "AuctionEnded");
+  EXPECT_EQ(Table.Steps.back(), c.LastCall == CallPass ? "HandEnded" : "AuctionEnded");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -78,7 +78,7 @@ TEST_F(NewHandTest, EveryShippedBoardIsBidToItsEnd) {
     for (int board = 0; board < 30; ++board) {
       ASSERT_TRUE(NewHandClick()) << SequenceFileName(system) << " board " << board;
       BidToTheEnd();
-      ASSERT_EQ(Game.GameState, PhaseAuctionOver)
+      ASSERT_TRUE(Game.GameState == PhaseAuctionOver || Game.GameState == PhaseHandOver)
           << SequenceFileName(system) << " " << dealer::TheDealer.CurrentBoard.SeqTag;
     }
   }

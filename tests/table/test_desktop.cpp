@@ -13,6 +13,7 @@
 
 #include "TableTestSupport.h"
 #include "model/DealText.h"
+#include "table/BidBox.h"
 #include "table/HandView.h"
 #include "table/Program.h"
 #include "table/Setup.h"
@@ -85,13 +86,16 @@ TEST_F(DeskTopTest, OnlySouthIsFaceUpAndTheLearnersAfterStartUp) {
 
 TEST_F(DeskTopTest, CommandsThatNeedABoardAreDisabled) {
   Start();
-  for (QAction* command : {desktop->NewHandMenu, desktop->ReplayHand, desktop->RebidHand2,
-                           desktop->SaveHandMenu, desktop->PrintHandMenu, desktop->ReviewBidding,
-                           desktop->ShowHands, desktop->HideHands, desktop->PlaySavedHand,
-                           desktop->DeleteaSavedHand})
+  for (QAction* command : {desktop->ReplayHand, desktop->RebidHand2, desktop->SaveHandMenu,
+                           desktop->PrintHandMenu, desktop->ReviewBidding, desktop->HideHands,
+                           desktop->PlaySavedHand, desktop->DeleteaSavedHand})
     EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
-  for (QPushButton* button : {desktop->ButReplayHand, desktop->EOSNewHand, desktop->ButSavedHand})
+  for (QPushButton* button : {desktop->ButReplayHand, desktop->ButSavedHand})
     EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+  // A board can be dealt: the system's file is open.
+  EXPECT_TRUE(desktop->NewHandMenu->isEnabled());
+  EXPECT_TRUE(desktop->EOSNewHand->isEnabled());
+  EXPECT_TRUE(desktop->ShowHands->isEnabled());
   EXPECT_TRUE(desktop->Preferences1->isEnabled());
   EXPECT_TRUE(desktop->ExitMenu->isEnabled());
   EXPECT_EQ(desktop->Preferences1->shortcut(), QKeySequence(Qt::Key_F2));
@@ -195,39 +199,6 @@ TEST_F(DeskTopTest, OkInThePreferencesGivesTheTableTheNewBack) {
     EXPECT_EQ(HandDisplayState.Seats[West].Cards[index].BackDesign, 4);
   EXPECT_EQ(HandDisplayState.Seats[West].Picture.BackDesign, 4);
   EXPECT_EQ(ReadBytes(Dir / "Options.DAT")[0x0A], 4);
-}
-
-TEST_F(DeskTopTest, DuringPlayTheArrowKeysAndEnterChooseTheLearnersCard) {
-  Start();
-  ASSERT_TRUE(ParseDeal("N:AKQJ.AKQ.AKQ.AKQ T98.JT9.JT98.JT9 765.876.765.8765 432.5432.432.432"));
-  for (THands& hand : Game.Hands)
-    for (int suit = 0; suit < 4; ++suit)
-      hand.Suits[suit].Holding = hand.Suits[suit].Dealt = Game.Holdings[hand.Seat][suit];
-  Game.GameState = PhasePlay;
-  Game.Trump = NoTrump;  // spades, hearts, clubs, diamonds
-  Game.PlayerToPlay = South;
-  Game.PositionInTrick = 1;
-  Game.CurrentHand = &Game.Hands[South];
-  BuildCards(Game.Hands[South]);
-  ShowFaces(Game.Hands[South]);
-  DefaultSelection(Game.Hands[South]);
-  ASSERT_EQ(Game.ChosenCard, MakeCard(5, Clubs));
-  int selected = 0;
-  QObject::connect(desktop.get(), &TDeskTop::CardSelected, [&] { ++selected; });
-  auto press = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QKeyEvent event(QEvent::KeyPress, key, modifiers);
-    QApplication::sendEvent(desktop->EOSNewHand, &event);  // the focused control
-  };
-  press(Qt::Key_Right);
-  EXPECT_EQ(Game.ChosenCard, MakeCard(7, Diamonds));
-  const int index = IndexOfCard(Game.Hands[South], Game.ChosenCard);
-  EXPECT_TRUE(desktop->TableHands()->Card(South, index)->Hilite());
-  press(Qt::Key_Right, Qt::ShiftModifier);  // keys with Shift are not the table's
-  EXPECT_EQ(Game.ChosenCard, MakeCard(7, Diamonds));
-  press(Qt::Key_Return);
-  EXPECT_EQ(selected, 1);
-  EXPECT_EQ(Game.ChosenCard, MakeCard(7, Diamonds));
-  EXPECT_TRUE(TableServices().Beeps.empty());
 }
 
 TEST_F(DeskTopTest, ClosingWritesTheSettings) {

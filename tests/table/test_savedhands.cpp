@@ -65,6 +65,8 @@ class SavedHandWindows : public TableTest {
     LoadSyntheticDeck();
     desktop = std::make_unique<TDeskTop>(new TSplashScreen);
     desktop->show();
+    start = TableServices().Prompts;  // what start-up had to say (no dealer tables here)
+    TableServices().Prompts.clear();
   }
   // A finished board at the table: four spades by South, made.
   void FinishBoard() {
@@ -87,6 +89,7 @@ class SavedHandWindows : public TableTest {
   }
 
   std::unique_ptr<TDeskTop> desktop;
+  std::vector<QString> start;
 };
 
 TEST_F(SavedHandWindows, CommentDialogStartsWithOneBlankInTheLanguage) {
@@ -171,6 +174,7 @@ TEST_F(SavedHandWindows, ReplayStartsTheSavedBoardOrSaysWhyItCannot) {
   std::string damaged = Section("5", "4S", "620", "");
   damaged.replace(damaged.find("Bids=1S,P,4S"), 12, "Bids=1S,P,1D");
   Start(Section("4", "4S", "620", "kept comment") + damaged);
+  SetPlayerName(Game.Options, "Anna");  // so the auction asks for no name
   auto choose = [](int row) {
     return [row](QDialog& dialog) {
       auto& chooser = dynamic_cast<TGetSavedHandForm&>(dialog);

@@ -1,0 +1,245 @@
+// The main window's side of the auction: New Hand, Rebid and the seed
+// dialog, the bid box, the auction grid and its review, the stop light,
+// the board panel, the points panel and the contract line. The auction
+// itself is the core's (board/Auction.h); these routines show it.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+
+#include "board/Auction.h"
+#include "board/BoardTexts.h"
+#include "model/BiddingSystem.h"
+#include "model/Common.h"
+#include "model/GameState.h"
+#include "model/HandDisplay.h"
+#include "model/Options.h"
+#include "table/AlignGrid.h"
+#include "table/BidBox.h"
+#include "table/ColourValue.h"
+#include "table/NewSeed.h"
+#include "table/Pause.h"
+#include "table/QtText.h"
+#include "table/SymbolDraw.h"
+#include "table/TableServices.h"
+#include "table/TheTable.h"
+#include "table/Widgets.h"
+
+namespace quintrel::table {
+
+namespace {
+
+constexpr std::int32_t HeaderYellow = 0x00FFFF, Black = 0x000000, Red = 0x0000FF,
+                       Grey = 0x808080, White = 0xFFFFFF;
+
+QString Unaccelerated(const QString& caption) {
+  QString text = caption;
+  const int amp = text.indexOf(QLatin1Char('&'));
+  if (amp >= 0) text.remove(amp, 1);
+  return text;
+}
+
+}  // namespace
+
+void TDeskTop::NewHandClick() {
+  if (!ready_) return;
+  board::NewHandClick();
+}
+
+void TDeskTop::StartNewHand() {
+  if (!ready_) return;
+  board::StartNewHand();
+}
+
+void TDeskTop::EOBRebidClick() {
+  if (!ready_) return;
+  board::EOBRebidClick();
+}
+
+void TDeskTop::NewSeedClick() {
+  {
+    TDlgNewSeed dialog(this);
+    dialog.exec();
+  }
+  NewHandClick();
+}
+
+void TDeskTop::TakeCallWords() {
+  board::Board.Words = {ToCore(HiddenText("LabelPass")), ToCore(HiddenText("LabelDbl")),
+                        ToCore(HiddenText("LabelRedbl")), ToCore(BidPad->PassBut->Caption())};
+}
+
+void TDeskTop::GetNewPlayer() {
+  TableServices().Message(NewPlayerMsg);
+  SetupOptions1Click();
+}
+
+void TDeskTop::AuctionStarts() {
+  ClosePanels();
+  ScorePad->hide();
+  PlayPanel->hide();
+  HandActions(false);
+  SetCommandEnabled(ReviewBidding, false);
+  CloseBidReviewClick();
+}
+
+void TDeskTop::NewBoardLoaded() {
+  TableComment->clear();
+  SetCommandEnabled(SaveHandMenu, false);
+}
+
+void TDeskTop::ShowBoard() {
+  PrintTopLine();
+  SetCommandEnabled(ReplayHand, false);
+  DupBd->show();
+  DupBoard();
+  ContractImg->hide();
+}
+
+void TDeskTop::ShowAuction() {
+  StopLight->show();
+  BidReviewPanel->show();
+  BidPad->show();
+  BidPad->raise();
+}
+
+void TDeskTop::AuctionChanged() {
+  BidPad->Show(board::Board.Pad);
+  for (TSeat seat = 0; seat < 4; ++seat)
+    BPanels[seat]->SetFontColour(seat == board::Board.Pad.SeatToCall ? HeaderYellow : Black);
+  BidPad->show();
+  BidReviewPanel->show();
+  RefreshBidReview();
+  if (isVisible()) BidPad->PassBut->setFocus();
+  ShowStopLight();
+}
+
+void TDeskTop::SuggestionShown() { BidPad->Show(board::Board.Pad); }
+
+void TDeskTop::AuctionEnded() {
+  BidPad->hide();
+  for (TPanel* header : BPanels) header->SetFontColour(Black);
+  RefreshBidReview();
+  FillBidBuf(Game.LastCall);
+  ContractImg->show();
+  HintButton(false);
+  ClosePanels();
+  EndofBidding->show();
+  EndofBidding->raise();
+  const bool passedOut = Game.LastCall == CallPass;
+  SetCommandEnabled(EOBStart, !passedOut);
+  (passedOut ? EOBNewHand : EOBStart)->setFocus();
+}
+
+void TDeskTop::TakingBackCall() {
+  PlayPanel->hide();
+  StopLight->show();
+}
+
+void TDeskTop::Pause(double start, double seconds, std::uint32_t token) {
+  Pauser().After(start, seconds, [token] { board::Resume(token); });
+}
+
+void TDeskTop::RefreshBidReview() {
+  const board::TAuctionGrid& grid = board::Board.Grid;
+  BidReview->SetRowCount(grid.RowCount);
+  for (int row = 0; row < grid.RowCount && row < int(grid.Cells.size()); ++row)
+    for (int column = 0; column < 4; ++column) BidReview->SetCell(column, row, grid.Cells[row][column]);
+  BidReview->ShowRow(grid.CurrentRow);
+}
+
+void TDeskTop::ShowStopLight() {
+  Shape1->SetBrush(0x0000FF, TShape::TFill::DiagonalCross);
+  Shape2->SetBrush(0x00FFFF, TShape::TFill::DiagonalCross);
+  Shape3->SetBrush(0x00FF00, TShape::TFill::DiagonalCross);
+  switch (Game.StopLightChar) {
+    case 'G': Shape3->SetBrush(0x00FF00, TShape::TFill::Solid); break;
+    case 'R': Shape1->SetBrush(0x0000FF, TShape::TFill::Solid); break;
+    case 'Y': Shape2->SetBrush(0x00FFFF, TShape::TFill::Solid); break;
+    default: break;
+  }
+}
+
+void TDeskTop::ReviewBiddingClick() {
+  CloseBidReview->show();
+  CloseBidReview->raise();
+  BidReviewPanel->show();
+  BidReviewPanel->raise();
+  CloseBidReview->raise();
+  HideTableCards(true);
+  RefreshBidReview();
+}
+
+QString TDeskTop::TranslatedSeatName(TSeat seat) const { return BPanels[seat & 3]->Caption(); }
+
+void TDeskTop::DupBoard() {
+  TheBoardNo->setText(QString::number(Game.BoardNo));
+  TheDealer->setText(TranslatedSeatName(Game.Dealer).left(1));
+  TheVul->setText(VulLabels[Game.Vulnerability & 3]->text());
+  HandSeed->setText(FromCore(board::Board.HandSeedText));
+  const bool northSouth = IsVulnerable(1), eastWest = IsVulnerable(2);
+  NorthVul->SetBrush(northSouth ? Red : Grey, TShape::TFill::Solid);
+  SouthVul->SetBrush(northSouth ? Red : Grey, TShape::TFill::Solid);
+  EastVul->SetBrush(eastWest ? Red : Grey, TShape::TFill::Solid);
+  WestVul->SetBrush(eastWest ? Red : Grey, TShape::TFill::Solid);
+  const std::array<TShape*, 4> bars = {NorthVul, EastVul, SouthVul, WestVul};
+  for (TShape* bar : bars) bar->SetPen(Black, 0);
+  bars[Game.Dealer & 3]->SetPen(White, 1);
+  BidSysLabel->setText(BidSystemString());
+  DupBd->update();
+}
+
+QString TDeskTop::BidSystemString() {
+  // The item of the system: Danish Basic's for every number without one.
+  const int system = Game.Options.BidSystem;
+  const int tag = (system >= 1 && system <= 4) || system == 6 ? system + 1 : 1;
+  for (QAction* item : SystemItems)
+    if (TagOf(item) == tag) {
+      item->setChecked(true);
+      BiddingSystem1->setIcon(QIcon());
+      BiddingSystem1->setIcon(item->icon());
+      Game.BiddingSystem = Game.Options.BidSystem;
+      return Unaccelerated(item->text());
+    }
+  return {};
+}
+
+void TDeskTop::ShowHCPPoints() {
+  const bool inAuction = Game.GameState == PhaseAuction;
+  const std::string hcp = ToCore(HiddenText("LabelHCP"));
+  NHCP->setText(FromCore(
+      board::NorthPointsText(board::Board.PointsLines, Game.Hands[North].FaceUp, inAuction, hcp)));
+  SHCP->setText(FromCore(board::SouthPointsText(board::Board.PointsLines, inAuction, hcp)));
+  HCPPanel->show();
+  HCPPanel->update();
+}
+
+void TDeskTop::HideHCPPoints() { HCPPanel->hide(); }
+
+void TDeskTop::FillBidBuf(TBidCode call) {
+  QImage line(ContractImg->size(), QImage::Format_RGB32);
+  line.fill(ColourOf(Game.Options.ScreenColors[0]));
+  QPainter canvas(&line);
+  QFont font(FontFamily(PlainTextFace));
+  font.setPointSize(LargeFonts() ? 9 : 10);
+  canvas.setFont(font);
+  const std::string text =
+      board::ContractLineText(call, Game.Doubled, board::Board.Words, ToCore(HiddenText("ByLabel")),
+                              ToCore(TranslatedSeatName(Game.Declarer)));
+  DrawSymbolText(canvas, 1, 0, text, Black, 0);
+  canvas.end();
+  ContractImg->SetPicture(line);
+}
+
+void TDeskTop::DrawCell(QPainter& canvas, TStringAlignGrid& grid, int column, int row,
+                        const QRect& rect) {
+  QFont font(FontFamily(PlainTextFace));
+  font.setPointSize(LargeFonts() ? 9 : 10);
+  canvas.setFont(font);
+  if (row < 5 || column == 0) canvas.fillRect(rect, ColourOf(Grey));
+  DrawSymbolText(canvas, rect.left() + 1, rect.top(), grid.Cell(column, row).Text, Black, 0);
+}
+
+}  // namespace quintrel::table
