@@ -149,7 +149,7 @@ bool PlayKeyDown(int key) {
 }
 
 void ButHintClick() {
-  if (Game.GameState != PhasePlay || Game.RealCardsPlayed >= CardsInDeal) return;
+  if (!InPlay() || Game.RealCardsPlayed >= CardsInDeal) return;
   play::GiveHint();
 }
 

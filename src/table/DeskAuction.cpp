@@ -66,6 +66,20 @@ void TDeskTop::NewSeedClick() {
   NewHandClick();
 }
 
+void TDeskTop::BidSysClick(QAction* item) {
+  if (!ready_) return;
+  Game.Options.BidSystem = std::uint8_t(TagOf(item) - 1);
+  if (const TIoResult saved = SaveOptions(); !saved) TableServices().Message(FromCore(saved.Message));
+  OpenBiddingSystem();
+  BidSysLabel->setText(BidSystemString());
+  SetCommandEnabled(ButReplayHand, false);
+  const bool canDeal = BiddingSystemOpen();
+  for (QObject* command : {static_cast<QObject*>(NewHandMenu), static_cast<QObject*>(EOBNewHand),
+                           static_cast<QObject*>(EOSNewHand)})
+    SetCommandEnabled(command, canDeal);
+  if (board::Board.HandsDealt) NewHandClick();
+}
+
 void TDeskTop::TakeCallWords() {
   board::Board.Words = {ToCore(HiddenText("LabelPass")), ToCore(HiddenText("LabelDbl")),
                         ToCore(HiddenText("LabelRedbl")), ToCore(BidPad->PassBut->Caption())};
@@ -124,6 +138,13 @@ void TDeskTop::AuctionEnded() {
   RefreshBidReview();
   FillBidBuf(Game.LastCall);
   ContractImg->show();
+  // The contract line shows in the play panel from the end of the
+  // auction; its trick counters start with the play.
+  PlayPanelNSTrks->clear();
+  PlayPanelEWTrks->clear();
+  StopLight->hide();
+  PlayPanel->show();
+  PlayPanel->raise();
   HintButton(false);
   ClosePanels();
   EndofBidding->show();

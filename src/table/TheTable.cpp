@@ -219,9 +219,16 @@ void TDeskTop::CreateComponents() {
   SouthVul = Place(new TShape(Dup, QStringLiteral("SouthVul"), TShape::TKind::Rectangle), 0, 59, 35, 8);
   WestVul = Place(new TShape(Dup, QStringLiteral("WestVul"), TShape::TKind::Rectangle), 0, 8, 8, 51);
   EastVul = Place(new TShape(Dup, QStringLiteral("EastVul"), TShape::TKind::Rectangle), 27, 8, 8, 51);
+  // The board's number, dealer and vulnerability inside the board, in a
+  // smaller face so that "None" and "Both" fit between the bars.
   TheBoardNo = Label(Dup, "TheBoardNo", 8, 10, 19, 14, Qt::AlignCenter);
   TheDealer = Label(Dup, "TheDealer", 8, 26, 19, 14, Qt::AlignCenter);
-  TheVul = Label(Dup, "TheVul", 8, 42, 19, 14, Qt::AlignCenter);
+  TheVul = Label(Dup, "TheVul", 1, 42, 33, 14, Qt::AlignCenter);
+  for (QLabel* inside : {TheBoardNo, TheDealer, TheVul}) {
+    QFont small = inside->font();
+    small.setPointSize(7);
+    inside->setFont(small);
+  }
   HandSeed = Label(DupBd, "HandSeed", 6, 72, 113, 14);
   BidSysLabel = Label(DupBd, "BidSysLabel", 6, 86, 113, 14);
 
@@ -365,6 +372,11 @@ void TDeskTop::ConnectCommands() {
   on(ReplayHand, &TDeskTop::EOSReplayClick);
   on(ButReplayHand, &TDeskTop::EOSReplayClick);
   on(ShowHands, &TDeskTop::ShowHandsClick);
+  for (QAction* item : SystemItems) {
+    MarkBuilt(item);
+    SetCommandEnabled(item, true);
+    connect(item, &QAction::triggered, this, [this, item] { BidSysClick(item); });
+  }
   on(HideHands, &TDeskTop::HideHandsClick);
   on(SaveHandMenu, &TDeskTop::SaveHandMenuClick);
   for (QObject* command : {static_cast<QObject*>(PlaySavedHand), static_cast<QObject*>(ButSavedHand),
@@ -485,7 +497,7 @@ void TDeskTop::showEvent(QShowEvent* event) {
 
 void TDeskTop::FormShow() {
   // 1. Start of the showing; the splash stays until it is done.
-  HandsDealt = false;
+  board::Board.HandsDealt = false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   Game.ShowTime = ProgramClock().Now();
   menuBar()->setEnabled(false);
@@ -569,6 +581,7 @@ void TDeskTop::FormShow() {
   // 15.
   SetupBidPad();
   PrintTopLine();
+  BidSystemString();  // the chosen system's menu item carries the check mark
 
   // 16. Outside developer mode the splash stays until six seconds have
   // passed since the showing began; the window keeps painting meanwhile
@@ -727,6 +740,7 @@ void TDeskTop::SetupBidPad() {
 void TDeskTop::CloseBidReviewClick() {
   BidReviewPanel->hide();
   CloseBidReview->hide();
+  HideTableCards(false);
 }
 
 }  // namespace quintrel::table

@@ -110,6 +110,9 @@ class TDeskTop final : public QMainWindow, public board::TBoardTable {
   void DrawCell(QPainter& canvas, TStringAlignGrid& grid, int column, int row, const QRect& rect);
   // The developer's seed dialog, then a new board (F11).
   void NewSeedClick();
+  // A bidding system chosen from the menu: saved, opened, and a new board
+  // when one was dealt before.
+  void BidSysClick(QAction* item);
 
   // The play (DeskPlay.cpp).
   void EOBStartClick();
@@ -248,7 +251,6 @@ class TDeskTop final : public QMainWindow, public board::TBoardTable {
   QImage TrickBitmapSide;  // the back on its side: tricks won by East-West
   std::vector<std::string> PointsLines;
   QString NewPlayerMsg;
-  bool HandsDealt = false;
 
  signals:
   // SelectCard: the learner's card (ChosenCard) is to be played.

@@ -43,6 +43,12 @@ class CardPlayTest : public BoardTest {
     for (int guard = 0; Game.GameState == PhasePlay && guard < 200; ++guard) EnterOnce();
     ASSERT_EQ(Game.GameState, PhaseHandOver);
   }
+  // Goes on with Enter while the condition holds (within a board's keys).
+  template <typename Condition>
+  void EnterWhile(Condition condition) {
+    for (int guard = 0; condition() && guard < 200; ++guard) EnterOnce();
+    ASSERT_FALSE(condition());
+  }
   int DeclarerSideTricksOfRecord() const {
     int tricks = 0;
     for (int n = 1; n <= 13; ++n)
@@ -111,7 +117,7 @@ TEST_F(CardPlayTest, TakingBackWalksTheCardsBackOneAtATime) {
   EXPECT_EQ(int(Game.PlayerToPlay), South);
   EnterOnce();
   EnterOnce();  // clears trick 1; the winner leads
-  while (Game.CardsPlayed == 4) EnterOnce();  // the learner leads when South or North won
+  EnterWhile([] { return Game.CardsPlayed == 4; });  // the learner leads when South or North won
   ASSERT_GE(Game.CardsPlayed, 5);
   const TCardCode lead = Game.PlayHistory[4].Card;
   // Back to the lead of trick 2, then that lead too: trick 1 lies complete
@@ -138,7 +144,7 @@ TEST_F(CardPlayTest, TakingBackWalksTheCardsBackOneAtATime) {
 
 TEST_F(CardPlayTest, FastClaimWithAFinishedTrickWaitingEndsTheHand) {
   StartPlayOf(WestDeals, TwoSpadesByWest);
-  while (!Game.TableFull) EnterOnce();
+  EnterWhile([] { return !Game.TableFull; });
   TPPClaimClick();
   EXPECT_EQ(Game.GameState, PhaseHandOver);
   EXPECT_EQ(Game.CardsPlayed, 52);
@@ -157,7 +163,7 @@ TEST_F(CardPlayTest, TheHintMarksTheEnginesCardAndPlayHintPlaysIt) {
   EXPECT_EQ(Game.PlayHistory[2].Card, hinted);
   EXPECT_FALSE(Board.Buttons.PlayHint);
   // Once every card is played, the hint is not offered and does nothing.
-  while (Game.CardsPlayed < 52) EnterOnce();
+  EnterWhile([] { return Game.CardsPlayed < 52; });
   ASSERT_TRUE(Game.TableFull);
   EXPECT_FALSE(Board.Buttons.Hint);
   const TCardCode before = Game.ChosenCard;

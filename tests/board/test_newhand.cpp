@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardTestSupport.h"
+#include "board/CardPlay.h"
 #include "dealer/SequenceRecord.h"
 #include "model/BiddingSystem.h"
 #include "model/Common.h"
@@ -84,6 +85,35 @@ TEST_F(NewHandTest, EveryShippedBoardIsBidToItsEnd) {
   }
   EXPECT_TRUE(Services.Beeps.empty());
   EXPECT_TRUE(Services.Messages.empty());
+}
+
+TEST_F(NewHandTest, DealtBoardsArePlayedToTheirScoreWithEnterAlone) {
+  // At every turn of the learner's the selection is a card the hand holds
+  // and may play, in the last trick too, so Enter always plays a card.
+  play::ResetWholeEngine();
+  for (std::uint8_t system : {0, 6}) {
+    Game.Options.BidSystem = system;
+    ASSERT_TRUE(OpenBiddingSystem());
+    Game.Random.Seed = 2024u + system;
+    for (int board = 0; board < 20; ++board) {
+      ASSERT_TRUE(NewHandClick());
+      BidToTheEnd();
+      if (Game.GameState == PhaseHandOver) continue;  // passed out
+      play::StartPlay();
+      for (int guard = 0; Game.GameState == PhasePlay && guard < 200; ++guard) {
+        if (!Game.TableFull) {
+          const THands& hand = *Game.CurrentHand;
+          ASSERT_TRUE(hand.HumanControlled);
+          ASSERT_TRUE(CardBit(Game.ChosenCard) & hand.Suits[CardSuit(Game.ChosenCard)].Holding)
+              << "board " << board << " after " << int(Game.CardsPlayed) << " cards";
+        }
+        PlayKeyDown(KeyEnter);
+      }
+      ASSERT_EQ(Game.GameState, PhaseHandOver);
+      ASSERT_EQ(Game.CardsPlayed, 52);
+    }
+  }
+  EXPECT_TRUE(Services.Beeps.empty());
 }
 
 TEST_F(NewHandTest, AnAuctionThatCannotBeBidIsRefusedAndTheTableKept) {

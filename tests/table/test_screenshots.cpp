@@ -1,15 +1,23 @@
 // Pictures of the windows for the documentation: the table with a fixed
-// deal, the preferences dialog, the comment dialog, the saved-hands
-// chooser and the printed page (as a PDF, which docs turn into a picture). Taken only when QUINTREL_SCREENSHOTS
-// names a folder to write them to.
+// deal, the preferences dialog, a board dealt from the shipped Danish
+// Basic file in its auction, at its end, in its play, at its score and in
+// the developer's test play, the comment dialog, the saved-hands chooser
+// and a printed page (as a PDF, which pdftoppm turns into a picture).
+// Taken only when QUINTREL_SCREENSHOTS names a folder to write them to.
 #include "TableTestSupport.h"
+#include "board/Auction.h"
+#include "board/BoardState.h"
+#include "board/CardPlay.h"
 #include "model/DealText.h"
 #include <QLineEdit>
 #include <QPrinter>
 
 #include "board/PrintPage.h"
 #include "board/SavedHands.h"
+#include "play/PlayTag.h"
+#include "table/BidBox.h"
 #include "table/PrintUnit.h"
+#include "table/TestPlay.h"
 #include "table/Program.h"
 #include "table/SaveForm.h"
 #include "table/SavedHandChooser.h"
@@ -31,7 +39,9 @@ class Screenshots : public TableTest {
     TableTest::SetUp();
     SetProgramClock(nullptr);
     InstallTableStyle();
-    WriteBytes(Dir / "Danish1.seq", std::vector<std::uint8_t>(653, 0));
+    const std::string data = std::string(QUINTREL_DATA_DIR) + "/";
+    for (const char* name : {"Danish1.seq", "odds12", "odds3"})
+      WriteBytes(Dir / name, ReadBytes(data + name));
     WriteBytes(Dir / "Tqw.CDA", {});
     InitModules(Dir.Path());
     ResetCardBitmaps();
@@ -63,6 +73,83 @@ TEST_F(Screenshots, TableWithFourHands) {
   }
   RedrawAllHands();
   Save(desktop, "table.png");
+}
+
+// A board through its auction and play, pictured on the way.
+TEST_F(Screenshots, ABoardFromItsAuctionToItsScore) {
+  TDeskTop desktop;
+  desktop.resize(900, 580);
+  desktop.show();
+  // A board whose auction has a lit light at South's second turn and whose
+  // contract is played by North-South, so that dummy and the learner's
+  // hands are both face up.
+  for (std::uint32_t seed = 1;; ++seed) {
+    ASSERT_LT(seed, 500u);
+    Game.Random.Seed = seed;
+    board::NewHandClick();
+    int southTurns = 0;
+    while (Game.GameState == PhaseAuction && !(southTurns == 1 && Game.StopLightChar != '0')) {
+      board::ExpectedCall();
+      board::BidButClick(board::PanelNameOfCall(Game.CurCall));
+      ++southTurns;
+    }
+    if (Game.GameState != PhaseAuction) continue;
+    // The whole auction must end in a contract North-South play.
+    const std::vector<std::string> bids = board::Board.BidList;
+    Game.Random.Seed = seed;
+    board::NewHandClick();
+    while (Game.GameState == PhaseAuction) {
+      board::ExpectedCall();
+      board::BidButClick(board::PanelNameOfCall(Game.CurCall));
+    }
+    if (Game.LastCall == CallPass || (Game.Declarer & 1) != 0 || Game.ContractLevel < 2) continue;
+    Game.Random.Seed = seed;
+    board::NewHandClick();
+    for (int turns = 0; !(turns == 1 && Game.StopLightChar != '0'); ++turns) {
+      board::ExpectedCall();
+      board::BidButClick(board::PanelNameOfCall(Game.CurCall));
+    }
+    break;
+  }
+  board::ButHelpBidClick();
+  Save(desktop, "auction.png");
+  while (Game.GameState == PhaseAuction) {
+    board::ExpectedCall();
+    board::BidButClick(board::PanelNameOfCall(Game.CurCall));
+  }
+  Save(desktop, "auction-end.png");
+  desktop.EOBStartClick();
+  // The learner plays the engine's hint for both hands.
+  auto playOn = [] {
+    if (Game.TableFull) {
+      board::TableClick();
+    } else {
+      board::ButHintClick();
+      board::ButPlayHintClick();
+    }
+  };
+  while (!(Game.TableFull && Game.TricksPlayed >= 5)) playOn();
+  Save(desktop, "play.png");
+  // The developer's test play, pictured at the first play-out it shows.
+  auto* window = static_cast<TTestPlayWindow*>(play::PlayTag.TestPlay);
+  bool pictured = false;
+  window->Answer = [&](TDebugger& debugger) {
+    debugger.show();
+    if (!pictured) Save(debugger, "test-play.png");
+    pictured = true;
+    debugger.hide();
+    return TDebugger::StopResult;
+  };
+  while (!pictured && Game.GameState == PhasePlay) {
+    playOn();
+    if (!Game.TableFull && Game.CurrentHand->HumanControlled) desktop.TestPlayClick();
+  }
+  window->Answer = nullptr;
+  EXPECT_TRUE(pictured);
+  // After the test play the keys are not the table's for the rest of the
+  // board; the play pad still is.
+  while (Game.GameState == PhaseTestPlay) playOn();
+  Save(desktop, "score.png");
 }
 
 TEST_F(Screenshots, Preferences) {

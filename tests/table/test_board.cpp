@@ -1,0 +1,325 @@
+// A board at the table window, on the offscreen platform, with the shipped
+// Danish Basic file and dealer tables: dealt from a fixed seed, bid through
+// the bid box or the keyboard alone, played by keys or by mouse clicks on
+// the card widgets to the score pad; the pauses of the computer seats; the
+// seed dialog; the test-play window.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include "TableTestSupport.h"
+#include "board/Auction.h"
+#include "board/BoardState.h"
+#include "board/BoardTexts.h"
+#include "board/CardPlay.h"
+#include "model/Common.h"
+#include "play/PlayGlob.h"
+#include "play/PlayTag.h"
+#include "table/AlignGrid.h"
+#include "table/BidBox.h"
+#include "table/HandView.h"
+#include "table/NewSeed.h"
+#include "table/Program.h"
+#include "table/TestPlay.h"
+#include "table/TheTable.h"
+#include "table/Widgets.h"
+
+namespace quintrel::table::testing {
+namespace {
+
+const std::string DataDir = std::string(QUINTREL_DATA_DIR) + "/";
+
+class BoardAtTheTable : public TableTest {
+ protected:
+  void SetUp() override {
+    TableTest::SetUp();
+    for (const char* name : {"Danish1.seq", "AcolPlus1.seq", "odds12", "odds3"})
+      WriteBytes(Dir / name, ReadBytes(DataDir + name));
+    Game.Folders = {Dir.Path(), Dir.Path(), Dir.Path()};
+    ASSERT_TRUE(SetDefaultOptions());
+    SetPlayerName(Game.Options, "Anna");
+    ASSERT_TRUE(SaveOptions());
+  }
+  void TearDown() override {
+    desktop.reset();
+    board::ResetBoardState();
+    TableTest::TearDown();
+  }
+  void Start(bool developer = true) {
+    if (developer) WriteBytes(Dir / "Tqw.CDA", {});
+    InitModules(Dir.Path());
+    LoadSyntheticDeck();
+    desktop = std::make_unique<TDeskTop>();
+    desktop->show();
+    if (!developer) Pauses.RunAll();  // the splash's stay
+    ASSERT_TRUE(desktop->Ready());
+  }
+  void Deal(std::uint32_t seed) {
+    Game.Random.Seed = seed;
+    desktop->NewHandMenu->trigger();
+    ASSERT_EQ(Game.GameState, PhaseAuction);
+  }
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    // The control that has the window's focus (the offscreen window is
+    // never the active one, so the application names none).
+    QWidget* target = desktop->focusWidget() ? desktop->focusWidget() : desktop.get();
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(target, &press);
+  }
+  void Click(QWidget* widget, QPoint at = {5, 5}) {
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                        Qt::NoModifier);
+      QApplication::sendEvent(widget, &event);
+    }
+  }
+  // The keys that make the prescribed call in English.
+  std::vector<int> CallKeys() {
+    board::ExpectedCall();
+    const TBidCode call = Game.CurCall;
+    if (call == CallPass) return {Qt::Key_P};
+    if (call == CallDouble || call == CallRedouble) return {Qt::Key_X};
+    const int strainKeys[5] = {Qt::Key_C, Qt::Key_D, Qt::Key_H, Qt::Key_S, Qt::Key_N};
+    return {Qt::Key_0 + BidLevel(call), strainKeys[BidStrain(call)]};
+  }
+  // The card widget of the seat's card.
+  TMyCard* CardWidget(TSeat seat, TCardCode card) {
+    const int index = IndexOfCard(Game.Hands[seat], card);
+    return index ? desktop->TableHands()->Card(seat, index) : nullptr;
+  }
+
+  std::unique_ptr<TDeskTop> desktop;
+};
+
+TEST_F(BoardAtTheTable, ABoardIsBidThroughTheBidBoxAlone) {
+  Start();
+  Deal(12345);
+  EXPECT_FALSE(desktop->BidPad->isHidden());
+  EXPECT_FALSE(desktop->StopLight->isHidden());
+  EXPECT_EQ(desktop->TheBoardNo->text(), "1");
+  EXPECT_EQ(desktop->HandSeed->text(), "12345");
+  EXPECT_EQ(desktop->BidSysLabel->text(), "Danish Basic");
+  EXPECT_EQ(desktop->TheDealer->text(), desktop->TranslatedSeatName(Game.Dealer).left(1));
+  while (Game.GameState == PhaseAuction) {
+    // The seat to call is the yellow header; the bid box shows only the
+    // bids above the last one.
+    EXPECT_EQ(desktop->BPanels[Game.PlayerToPlay]->FontColour(), 0x00FFFF);
+    for (int strain = 0; strain < 5; ++strain)
+      for (int level = 1; level <= 7; ++level)
+        EXPECT_EQ(desktop->BidPad->CallPanel(strain, level)->isHidden(),
+                  !board::Board.Pad.Shown[strain][level]);
+    EXPECT_EQ(desktop->BidPad->XButDbl->isEnabled(), board::Board.Pad.DoubleEnabled);
+    board::ExpectedCall();
+    TBidPanel* panel = desktop->BidPad->Panel(Game.CurCall);
+    ASSERT_NE(panel, nullptr);
+    const int calls = Game.BidCount;
+    Click(panel);
+    ASSERT_GT(Game.BidCount, calls);
+  }
+  // The grid shows every call; the contract line and the end panel follow.
+  for (int n = 0; n < Game.BidCount; ++n) {
+    const int c = Game.Dealer + n + 1;
+    const int row = Game.Dealer == West ? n / 4 : c / 4;
+    EXPECT_EQ(desktop->BidReview->Cell(c % 4, row).Text, board::QvBidStr6(BidTextToCode(Game.AuctionSoFar[n]), board::Board.Words));
+  }
+  EXPECT_TRUE(desktop->BidPad->isHidden());
+  EXPECT_FALSE(desktop->EndofBidding->isHidden());
+  EXPECT_FALSE(desktop->ContractImg->isHidden());
+  EXPECT_FALSE(desktop->PlayPanel->isHidden());
+  EXPECT_EQ(desktop->EOBStart->isEnabled(), Game.LastCall != CallPass);
+  EXPECT_TRUE(TableServices().Beeps.empty());
+}
+
+TEST_F(BoardAtTheTable, ABoardIsDealtBidAndPlayedToTheScoreByKeysAlone) {
+  Start();
+  Deal(4242);
+  for (int guard = 0; Game.GameState == PhaseAuction && guard < 100; ++guard)
+    for (int key : CallKeys()) Key(key);
+  ASSERT_EQ(Game.GameState, PhaseAuctionOver);
+  if (Game.LastCall == CallPass) GTEST_SKIP() << "a passed-out board";
+  ASSERT_EQ(desktop->focusWidget(), desktop->EOBStart);
+  Key(Qt::Key_Return);  // Start Play, the focused command
+  ASSERT_EQ(Game.GameState, PhasePlay);
+  for (int guard = 0; Game.GameState == PhasePlay && guard < 200; ++guard) {
+    if (Game.TableFull) {
+      Key(Qt::Key_Return);  // clears the trick
+      continue;
+    }
+    // The learner types the card: rank first, then the suit.
+    const TCardCode card = Game.ChosenCard;
+    const TRank rank = CardRank(card);
+    const int rankKey = rank == 10 ? Qt::Key_1
+                        : rank < 10 ? Qt::Key_0 + rank
+                                    : int("JQKA"[rank - 11]);
+    const int suitKeys[4] = {Qt::Key_C, Qt::Key_D, Qt::Key_H, Qt::Key_S};
+    const int played = Game.CardsPlayed;
+    Key(rankKey);
+    Key(suitKeys[CardSuit(card)]);
+    ASSERT_GT(Game.CardsPlayed, played);
+  }
+  ASSERT_EQ(Game.GameState, PhaseHandOver);
+  EXPECT_FALSE(desktop->ScorePad->isHidden());
+  EXPECT_FALSE(desktop->EndofScoring->isHidden());
+  EXPECT_EQ(desktop->ScorePad->Cell(1, 4).Text, std::to_string(Game.HandScore));
+  EXPECT_EQ(desktop->ScorePad->Cell(0, 3).Text,
+            "   " + std::to_string(Game.DeclarerTricks) + " Tricks");
+  for (QObject* command : {static_cast<QObject*>(desktop->ReplayHand),
+                           static_cast<QObject*>(desktop->RebidHand2),
+                           static_cast<QObject*>(desktop->ButReplayHand)})
+    EXPECT_TRUE(command->property("enabled").toBool()) << command->objectName().toStdString();
+  // All thirteen tricks lie in the strip.
+  for (TImage* image : desktop->TrickImages) EXPECT_FALSE(image->isHidden());
+  EXPECT_TRUE(TableServices().Beeps.empty());
+}
+
+TEST_F(BoardAtTheTable, ABoardIsPlayedByClicksOnTheCards) {
+  Start();
+  Deal(777);
+  for (int guard = 0; Game.GameState == PhaseAuction && guard < 100; ++guard) {
+    board::ExpectedCall();
+    Click(desktop->BidPad->Panel(Game.CurCall));
+  }
+  if (Game.LastCall == CallPass) GTEST_SKIP() << "a passed-out board";
+  desktop->EOBStart->click();
+  ASSERT_EQ(Game.GameState, PhasePlay);
+  ASSERT_TRUE(desktop->ReplayHand->isEnabled());
+  EXPECT_FALSE(desktop->SaveHandMenu->isEnabled());
+  for (int guard = 0; Game.GameState == PhasePlay && guard < 200; ++guard) {
+    if (Game.TableFull) {
+      Click(desktop->Table, {120, 100});
+      continue;
+    }
+    TMyCard* card = CardWidget(Game.PlayerToPlay, Game.ChosenCard);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(card->isVisible() && card->isEnabled());
+    const int played = Game.CardsPlayed;
+    Click(card, {10, 10});
+    ASSERT_GT(Game.CardsPlayed, played);
+    // The card lies on the table.
+    EXPECT_TRUE(card->isVisible());
+  }
+  EXPECT_EQ(Game.GameState, PhaseHandOver);
+  EXPECT_TRUE(desktop->SaveHandMenu->isEnabled() || !IsBuilt(desktop->SaveHandMenu));
+}
+
+TEST_F(BoardAtTheTable, ComputerCallsWaitOnTimersThatClosingTheWindowEnds) {
+  Start(false);
+  Deal(99);
+  // Every computer call of the auction's start waits its 1.5 seconds; the
+  // window takes no call meanwhile.
+  while (Game.CurrentHand->Seat != South) {
+    ASSERT_EQ(Pauses.Waits.size(), 1u);
+    EXPECT_DOUBLE_EQ(Pauses.Waits[0].Seconds, 1.5);
+    const int calls = Game.BidCount;
+    board::ExpectedCall();
+    Click(desktop->BidPad->PassBut);
+    EXPECT_EQ(Game.BidCount, calls);
+    Pauses.RunAll();
+    EXPECT_EQ(Game.BidCount, calls + 1);
+  }
+  TableServices().Beeps.clear();
+  // Make Bid waits 0.8 seconds; closing the window ends the wait, and
+  // its timer does nothing afterwards.
+  desktop->BidPad->ButMakeBid->Clicked();
+  ASSERT_EQ(Pauses.Waits.size(), 1u);
+  EXPECT_DOUBLE_EQ(Pauses.Waits[0].Seconds, 0.8);
+  const int calls = Game.BidCount;
+  desktop->close();
+  Pauses.RunAll();
+  EXPECT_EQ(Game.BidCount, calls);
+}
+
+TEST_F(BoardAtTheTable, AChosenSystemDealsTheNextBoardOnlyOnceBoardsWereDealt) {
+  Start();
+  QAction* acol = desktop->SystemItems[0];  // "&Acol Plus", Tag 5
+  acol->trigger();
+  EXPECT_EQ(Game.Options.BidSystem, 4);
+  EXPECT_EQ(ReadBytes(Dir / "Options.DAT")[0x10], 4);  // written at once
+  EXPECT_EQ(Game.GameState, PhaseNoBoard);  // before the first board nothing is dealt
+  EXPECT_TRUE(acol->isChecked());
+  Deal(5);
+  EXPECT_EQ(desktop->BidSysLabel->text(), "Acol Plus");
+  desktop->SystemItems[1]->trigger();  // Danish Basic: a new board at once
+  EXPECT_EQ(Game.BoardNo, 2);
+  EXPECT_EQ(Game.GameState, PhaseAuction);
+  EXPECT_EQ(desktop->BidSysLabel->text(), "Danish Basic");
+}
+
+TEST_F(BoardAtTheTable, TheSeedDialogDealsTheSameBoardForTheSameSeed) {
+  Start();
+  auto answer = [this](const QString& seed, bool cancel = false) {
+    QTimer::singleShot(0, [=] {
+      auto* dialog = qobject_cast<TDlgNewSeed*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      dialog->Seed->setText(seed);
+      if (cancel) {
+        dialog->BitBtn1->click();
+        return;
+      }
+      dialog->OKBut->click();
+      // A refused seed leaves the dialog open: cancel it.
+      if (dialog->isVisible()) dialog->BitBtn1->click();
+    });
+  };
+  answer("12345");
+  Key(Qt::Key_F11);
+  const std::string first = Game.DealText;
+  EXPECT_EQ(Game.HandNumberText, "12345");
+  answer("12345");
+  Key(Qt::Key_F11);
+  EXPECT_EQ(Game.DealText, first);
+  EXPECT_EQ(Game.BoardNo, 2);
+  // 0 and a number beyond 32 bits are refused; Cancel still deals.
+  for (const char* refused : {"0", "99999999999"}) {
+    TableServices().Prompts.clear();
+    answer(refused);
+    Key(Qt::Key_F11);
+    EXPECT_EQ(TableServices().Prompts, std::vector<QString>{"The Random number must not equal zero"});
+  }
+  EXPECT_EQ(Game.BoardNo, 4);
+  answer("-7");
+  Key(Qt::Key_F11);
+  EXPECT_EQ(Game.HandNumberText, "-7");
+}
+
+TEST_F(BoardAtTheTable, F12ShowsEachCandidatesPlayOutInTheTestPlayWindow) {
+  Start();
+  Deal(4242);
+  for (int guard = 0; Game.GameState == PhaseAuction && guard < 100; ++guard) {
+    board::ExpectedCall();
+    Click(desktop->BidPad->Panel(Game.CurCall));
+  }
+  if (Game.LastCall == CallPass) GTEST_SKIP() << "a passed-out board";
+  desktop->EOBStart->click();
+  auto* window = static_cast<TTestPlayWindow*>(play::PlayTag.TestPlay);
+  ASSERT_NE(window, nullptr);
+  int shown = 0;
+  window->Answer = [&](TDebugger& debugger) {
+    debugger.FormActivate();
+    ++shown;
+    EXPECT_EQ(debugger.windowTitle(), "Test play");
+    EXPECT_EQ(debugger.Stop->text(), "&Close");
+    EXPECT_TRUE(debugger.Label1->text().startsWith("Total losers: "));
+    EXPECT_TRUE(debugger.Label2->text().startsWith("TestChoice = "));
+    // The candidate's card at the real position is yellow.
+    const int column = Game.RealCardsPlayed / 4 + 1;
+    bool yellow = false;
+    for (int row = 1; row <= 4; ++row)
+      yellow |= debugger.Grid->Cell(column, row).Colour == 0x00FFFF;
+    EXPECT_TRUE(yellow);
+    return TDebugger::StopResult;  // Close: no further candidate
+  };
+  const int played = Game.CardsPlayed;
+  Key(Qt::Key_F12);
+  EXPECT_LE(shown, 1);
+  EXPECT_EQ(Game.GameState, PhaseTestPlay);
+  EXPECT_EQ(Game.CardsPlayed, played);  // the card is not played
+  window->Answer = nullptr;
+}
+
+}  // namespace
+}  // namespace quintrel::table::testing
