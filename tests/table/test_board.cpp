@@ -91,6 +91,12 @@ class BoardAtTheTable : public TableTest {
     const int strainKeys[5] = {Qt::Key_C, Qt::Key_D, Qt::Key_H, Qt::Key_S, Qt::Key_N};
     return {Qt::Key_0 + BidLevel(call), strainKeys[BidStrain(call)]};
   }
+  // The learner makes every prescribed call by keys, to the end of the
+  // auction.
+  void BidByKeys() {
+    for (int guard = 0; Game.GameState == PhaseAuction && guard < 100; ++guard)
+      for (int key : CallKeys()) Key(key);
+  }
   // The card widget of the seat's card.
   TMyCard* CardWidget(TSeat seat, TCardCode card) {
     const int index = IndexOfCard(Game.Hands[seat], card);
@@ -142,8 +148,7 @@ TEST_F(BoardAtTheTable, ABoardIsBidThroughTheBidBoxAlone) {
 TEST_F(BoardAtTheTable, ABoardIsDealtBidAndPlayedToTheScoreByKeysAlone) {
   Start();
   Deal(4242);
-  for (int guard = 0; Game.GameState == PhaseAuction && guard < 100; ++guard)
-    for (int key : CallKeys()) Key(key);
+  BidByKeys();
   ASSERT_EQ(Game.GameState, PhaseAuctionOver);
   if (Game.LastCall == CallPass) GTEST_SKIP() << "a passed-out board";
   ASSERT_EQ(desktop->focusWidget(), desktop->EOBStart);
@@ -330,8 +335,7 @@ TEST_F(BoardAtTheTable, AFinishedBoardIsSavedPrintedAndReplayed) {
   board::ResetSavedHands();
   Start();
   Deal(4242);
-  for (int guard = 0; Game.GameState == PhaseAuction && guard < 100; ++guard)
-    for (int key : CallKeys()) Key(key);
+  BidByKeys();
   ASSERT_EQ(Game.GameState, PhaseAuctionOver);
   if (Game.LastCall == CallPass) GTEST_SKIP() << "a passed-out board";
   desktop->EOBStartClick();
