@@ -97,6 +97,15 @@ class BoardAtTheTable : public TableTest {
     for (int guard = 0; Game.GameState == PhaseAuction && guard < 100; ++guard)
       for (int key : CallKeys()) Key(key);
   }
+  // The learner clicks the prescribed calls to the end of the auction, then
+  // Start Play.
+  void BidByClicksAndStartPlay() {
+    for (int guard = 0; Game.GameState == PhaseAuction && guard < 100; ++guard) {
+      board::ExpectedCall();
+      Click(desktop->BidPad->Panel(Game.CurCall));
+    }
+    desktop->EOBStart->click();
+  }
   // The card widget of the seat's card.
   TMyCard* CardWidget(TSeat seat, TCardCode card) {
     const int index = IndexOfCard(Game.Hands[seat], card);
@@ -189,12 +198,8 @@ TEST_F(BoardAtTheTable, ABoardIsDealtBidAndPlayedToTheScoreByKeysAlone) {
 TEST_F(BoardAtTheTable, ABoardIsPlayedByClicksOnTheCards) {
   Start();
   Deal(777);
-  for (int guard = 0; Game.GameState == PhaseAuction && guard < 100; ++guard) {
-    board::ExpectedCall();
-    Click(desktop->BidPad->Panel(Game.CurCall));
-  }
+  BidByClicksAndStartPlay();
   if (Game.LastCall == CallPass) GTEST_SKIP() << "a passed-out board";
-  desktop->EOBStart->click();
   ASSERT_EQ(Game.GameState, PhasePlay);
   ASSERT_TRUE(desktop->ReplayHand->isEnabled());
   EXPECT_FALSE(desktop->SaveHandMenu->isEnabled());
@@ -299,12 +304,8 @@ TEST_F(BoardAtTheTable, TheSeedDialogDealsTheSameBoardForTheSameSeed) {
 TEST_F(BoardAtTheTable, F12ShowsEachCandidatesPlayOutInTheTestPlayWindow) {
   Start();
   Deal(4242);
-  for (int guard = 0; Game.GameState == PhaseAuction && guard < 100; ++guard) {
-    board::ExpectedCall();
-    Click(desktop->BidPad->Panel(Game.CurCall));
-  }
+  BidByClicksAndStartPlay();
   if (Game.LastCall == CallPass) GTEST_SKIP() << "a passed-out board";
-  desktop->EOBStart->click();
   auto* window = static_cast<TTestPlayWindow*>(play::PlayTag.TestPlay);
   ASSERT_NE(window, nullptr);
   int shown = 0;
