@@ -12,6 +12,7 @@
 
 #include "model/Services.h"
 
+class QDialog;
 class QWidget;
 
 namespace quintrel::table {
@@ -43,6 +44,11 @@ class TTableServices final : public TServices {
       Responder;
   // When set, no sound is made (tests); beeps are still recorded.
   bool Silent = false;
+
+  // Runs a modal dialog and gives its result (DialogRunner's answer when
+  // one is installed, so that tests can fill the dialog and close it).
+  int RunModal(QDialog& dialog);
+  std::function<int(QDialog&)> DialogRunner;
 };
 
 // The window's one service object; InstallTableServices hands it to the core.
