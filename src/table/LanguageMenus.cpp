@@ -234,7 +234,7 @@ QString TDeskTop::BidSystemString() {
 
 void TDeskTop::AboutQuintrelClick() {
   TAboutBox box(this);
-  box.exec();
+  TableServices().RunModal(box);
 }
 
 }  // namespace quintrel::table

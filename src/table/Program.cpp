@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <memory>
 
+#include "board/SavedHands.h"
 #include "dealer/ZetUnit.h"
 #include "model/BiddingSystem.h"
 #include "model/Paths.h"
@@ -24,6 +25,8 @@ void InitModules(const std::string& programDir) {
   InitSymbolFontFromSystem();
   InstallTableServices();
   InitProgramFolders(programDir);
+  // The saved hands are read once and kept until the end of the program.
+  board::SavedHands().File.OpenUserFile();
   // The dealer's tables; without them no hand can be dealt, and the
   // learner is told why when New Hand is asked for.
   if (const TIoResult loaded = dealer::InitDealer(); !loaded)
@@ -47,6 +50,7 @@ int RunProgram(int argc, char** argv) {
     desktop.setGeometry(screen->availableGeometry());
   desktop.showMaximized();
   const int result = QApplication::exec();
+  desktop.CloseSavedHands();
   TableServices().Parent = nullptr;
   return result;
 }

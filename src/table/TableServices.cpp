@@ -1,6 +1,7 @@
 #include "table/TableServices.h"
 
 #include <QApplication>
+#include <QDialog>
 
 #include "table/QtText.h"
 
@@ -22,6 +23,11 @@ QMessageBox::StandardButton TTableServices::Prompt(const QString& text,
   // In front of everything, the splash window at start-up included.
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
   return QMessageBox::StandardButton(box.exec());
+}
+
+int TTableServices::RunModal(QDialog& dialog) {
+  if (DialogRunner) return DialogRunner(dialog);
+  return dialog.exec();
 }
 
 TTableServices& TableServices() {

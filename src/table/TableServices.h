@@ -12,6 +12,7 @@
 
 #include "model/Services.h"
 
+class QDialog;
 class QWidget;
 
 namespace quintrel::table {
@@ -46,6 +47,11 @@ class TTableServices final : public TServices {
   // Ends the program's event loop (Exit). Tests replace it: ending the
   // loop of a test program would make every later dialog return at once.
   std::function<void()> EndProgram;
+
+  // Runs a modal dialog and gives its result (DialogRunner's answer when
+  // one is installed, so that tests can fill the dialog and close it).
+  int RunModal(QDialog& dialog);
+  std::function<int(QDialog&)> DialogRunner;
 };
 
 // The window's one service object; InstallTableServices hands it to the core.

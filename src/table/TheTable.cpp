@@ -46,7 +46,6 @@ namespace {
 
 constexpr double SplashSeconds = 6.0;
 constexpr int CaptionLimit = 44;
-constexpr const char* SavedHandsFileName = "Saved Hands.INI";
 constexpr TSeatMask SouthOnly = 8;
 
 // The hidden labels that carry translated words for the texts the window
@@ -103,23 +102,6 @@ TPixmap TransposedPicture(const TPixmap& picture) {
   for (int x = 0; x < picture.Width; ++x)
     for (int y = 0; y < picture.Height; ++y) side.Set(y, x, picture.At(x, y));
   return side;
-}
-
-bool SavedHandsFileHasBoards(const std::string& path) {
-  if (path.empty()) return false;
-  std::ifstream file(path, std::ios::binary);
-  bool inSection = false;
-  std::string line;
-  while (std::getline(file, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line == "\x1A") continue;
-    if (line.front() == '[') {
-      inSection = line.find(']') != std::string::npos;
-      continue;
-    }
-    if (inSection) return true;
-  }
-  return false;
 }
 
 void MarkBuilt(QObject* command, bool built) { command->setProperty("Built", built); }
@@ -398,6 +380,14 @@ void TDeskTop::ConnectCommands() {
   }
   on(HideHands, &TDeskTop::HideHandsClick);
   ConnectLanguageMenus();
+  on(SaveHandMenu, &TDeskTop::SaveHandMenuClick);
+  for (QObject* command : {static_cast<QObject*>(PlaySavedHand), static_cast<QObject*>(ButSavedHand),
+                           static_cast<QObject*>(EOBTakeBack)})
+    on(command, &TDeskTop::ButSavedHandClick);
+  on(DeleteaSavedHand, &TDeskTop::DeleteaSavedHandClick);
+  on(PrintHandMenu, &TDeskTop::PrintHandMenuClick);
+  // The end-of-bidding panel's Saved Hand stays enabled, boards or none.
+  SetCommandEnabled(EOBTakeBack, true);
   connect(Table, &TPanel::Clicked, this, [this] {
     if (ready_) TableClick();
   });
@@ -709,12 +699,6 @@ void TDeskTop::ClosePanels() {
   EndofScoring->hide();
 }
 
-void TDeskTop::HandMenuButtons() {
-  const bool saved = SavedHandsFileHasBoards(LocateUserFile(SavedHandsFileName).ReadPath);
-  SetCommandEnabled(ButSavedHand, saved);
-  SetCommandEnabled(PlaySavedHand, saved);
-  SetCommandEnabled(DeleteaSavedHand, saved);
-}
 
 void TDeskTop::SetupBidPad() {
   BidPad->move(BidPadLeft, Table->y());

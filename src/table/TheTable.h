@@ -48,9 +48,6 @@ QString TopLineText(const QString& playerName);
 // The won-tricks back lying on its side: pixel (y, x) of the result is
 // pixel (x, y) of the upright back (a mirror on the diagonal).
 TPixmap TransposedPicture(const TPixmap& picture);
-// Whether the saved-hands file at path holds at least one saved board (a
-// section with at least one key line).
-bool SavedHandsFileHasBoards(const std::string& path);
 // A command is enabled when the state asks for it and its work is built.
 void MarkBuilt(QObject* command, bool built = true);
 bool IsBuilt(const QObject* command);
@@ -81,7 +78,14 @@ class TDeskTop final : public QMainWindow, public board::TBoardTable {
   void HandActions(bool enable);
   void ClosePanels() override;
   void HideHandsClick();
+  // Saved boards and printing (SavedHandCommands.cpp).
   void HandMenuButtons();
+  void SaveHandMenuClick();
+  void ButSavedHandClick();
+  void DeleteaSavedHandClick();
+  void PrintHandMenuClick();
+  // Writes the erased boards still pending; at the end of the program.
+  void CloseSavedHands();
   void SetupBidPad();
   void CloseBidReviewClick() override;
 

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -18,10 +20,13 @@
 #include "model/Common.h"
 #include "play/PlayGlob.h"
 #include "play/PlayTag.h"
+#include "board/SavedHands.h"
+#include "model/CommaText.h"
 #include "table/AlignGrid.h"
 #include "table/BidBox.h"
 #include "table/HandView.h"
 #include "table/NewSeed.h"
+#include "table/SavedHandChooser.h"
 #include "table/Program.h"
 #include "table/TestPlay.h"
 #include "table/TheTable.h"
@@ -86,6 +91,12 @@ class BoardAtTheTable : public TableTest {
     const int strainKeys[5] = {Qt::Key_C, Qt::Key_D, Qt::Key_H, Qt::Key_S, Qt::Key_N};
     return {Qt::Key_0 + BidLevel(call), strainKeys[BidStrain(call)]};
   }
+  // The learner makes every prescribed call by keys, to the end of the
+  // auction.
+  void BidByKeys() {
+    for (int guard = 0; Game.GameState == PhaseAuction && guard < 100; ++guard)
+      for (int key : CallKeys()) Key(key);
+  }
   // The learner clicks the prescribed calls to the end of the auction, then
   // Start Play.
   void BidByClicksAndStartPlay() {
@@ -146,8 +157,7 @@ TEST_F(BoardAtTheTable, ABoardIsBidThroughTheBidBoxAlone) {
 TEST_F(BoardAtTheTable, ABoardIsDealtBidAndPlayedToTheScoreByKeysAlone) {
   Start();
   Deal(4242);
-  for (int guard = 0; Game.GameState == PhaseAuction && guard < 100; ++guard)
-    for (int key : CallKeys()) Key(key);
+  BidByKeys();
   ASSERT_EQ(Game.GameState, PhaseAuctionOver);
   if (Game.LastCall == CallPass) GTEST_SKIP() << "a passed-out board";
   ASSERT_EQ(desktop->focusWidget(), desktop->EOBStart);
@@ -320,6 +330,64 @@ TEST_F(BoardAtTheTable, F12ShowsEachCandidatesPlayOutInTheTestPlayWindow) {
   EXPECT_EQ(Game.GameState, PhaseTestPlay);
   EXPECT_EQ(Game.CardsPlayed, played);  // the card is not played
   window->Answer = nullptr;
+}
+
+TEST_F(BoardAtTheTable, AFinishedBoardIsSavedPrintedAndReplayed) {
+  board::ResetSavedHands();
+  Start();
+  Deal(4242);
+  BidByKeys();
+  ASSERT_EQ(Game.GameState, PhaseAuctionOver);
+  if (Game.LastCall == CallPass) GTEST_SKIP() << "a passed-out board";
+  desktop->EOBStartClick();
+  desktop->TPPClaimClick();
+  ASSERT_EQ(Game.GameState, PhaseHandOver);
+  ASSERT_TRUE(desktop->SaveHandMenu->isEnabled());
+  ASSERT_TRUE(desktop->PrintHandMenu->isEnabled());
+  const std::string deal = Game.DealText;
+  const std::int32_t score = Game.HandScore;
+
+  // Save with a comment.
+  TableServices().DialogRunner = [](QDialog& dialog) {
+    dynamic_cast<QLineEdit*>(dialog.findChild<QLineEdit*>(QStringLiteral("Comment")))
+        ->setText(QStringLiteral("claimed"));
+    return int(QDialog::Accepted);
+  };
+  desktop->SaveHandMenuClick();
+  const std::vector<std::uint8_t> file = ReadBytes(Dir / "Saved Hands.INI");
+  const board::TIniFile saved(std::string(file.begin(), file.end()));
+  EXPECT_EQ(saved.ReadString("1", "Deal", "-"), deal);
+  EXPECT_EQ(saved.ReadString("1", "Score", "-"), std::to_string(score));
+  EXPECT_EQ(saved.ReadString("1", "Comment", "-"), "claimed");
+  EXPECT_EQ(SplitCommaText(saved.ReadString("1", "Plays", "")).size(), 52u);
+  EXPECT_TRUE(desktop->PlaySavedHand->isEnabled());
+
+  // Print to a PDF file.
+  const std::string pdf = Dir / "board.pdf";
+  TableServices().DialogRunner = [&](QDialog& dialog) {
+    auto& print = dynamic_cast<QPrintDialog&>(dialog);
+    print.printer()->setOutputFormat(QPrinter::PdfFormat);
+    print.printer()->setOutputFileName(QString::fromStdString(pdf));
+    return int(QDialog::Accepted);
+  };
+  desktop->PrintHandMenuClick();
+  EXPECT_GT(ReadBytes(pdf).size(), 1000u);
+  EXPECT_TRUE(TableServices().Prompts.empty());
+
+  // Deal another board, then replay the saved one from its first call.
+  Deal(777);
+  TableServices().DialogRunner = [](QDialog& dialog) {
+    auto& chooser = dynamic_cast<TGetSavedHandForm&>(dialog);
+    chooser.FormActivate();
+    return int(QDialog::Accepted);  // the first row is chosen when it opens
+  };
+  desktop->ButSavedHandClick();
+  EXPECT_EQ(Game.BoardNo, 1);
+  EXPECT_EQ(Game.DealText, deal);
+  EXPECT_EQ(desktop->TableComment->text(), "claimed");
+  EXPECT_EQ(Game.GameState, PhaseAuction);
+  TableServices().DialogRunner = nullptr;
+  board::ResetSavedHands();
 }
 
 }  // namespace

@@ -253,27 +253,6 @@ TEST_F(DeskTopTest, AMissingBiddingSystemIsReportedAndTheTableStillStarts) {
   EXPECT_EQ(Game.GameState, PhaseNoBoard);
 }
 
-TEST(SavedHandsFile, HoldsBoardsOnlyWhenASectionHasAKeyLine) {
-  TempFolder dir;
-  struct Case {
-    const char* Text;
-    bool Boards;
-  };
-  const Case cases[] = {
-      {"[1]\r\nDealer=N\r\n\r\n", true},
-      {"[1]\r\n\r\n[2]\r\n", false},
-      {"Dealer=N\r\n[2]\r\n", false},
-      {"", false},
-      {"\r\n[10]\r\nComment=\r\n", true},
-  };
-  for (const Case& c : cases) {
-    WriteText(dir / "Saved Hands.INI", c.Text);
-    EXPECT_EQ(SavedHandsFileHasBoards(dir / "Saved Hands.INI"), c.Boards) << c.Text;
-  }
-  EXPECT_FALSE(SavedHandsFileHasBoards(dir / "none.INI"));
-  EXPECT_FALSE(SavedHandsFileHasBoards(""));
-}
-
 TEST(TopLine, IsTheProgramAndThePlayerAtMost44Characters) {
   EXPECT_EQ(TopLineText(""), "Quintrel 1 -  ");
   EXPECT_EQ(TopLineText("Anna"), "Quintrel 1 -  Anna");

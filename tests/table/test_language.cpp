@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTextBrowser>
-#include <QTimer>
 #include <filesystem>
 #include <map>
 
@@ -237,13 +236,15 @@ TEST_F(LanguageTest, TheAboutBoxOpensInTheLanguageOfTheTable) {
   Start();
   Choose(5);
   QString title;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    title = box->windowTitle();
-    box->OKButton->click();
-  });
+  TableServices().DialogRunner = [&](QDialog& dialog) {
+    auto* box = qobject_cast<TAboutBox*>(&dialog);
+    EXPECT_NE(box, nullptr);
+    dialog.show();
+    title = dialog.windowTitle();
+    return int(QDialog::Accepted);
+  };
   desktop->AboutQuintrel->trigger();
+  TableServices().DialogRunner = nullptr;
   EXPECT_EQ(title, "Om Quintrel 1");
 }
 

@@ -1,9 +1,11 @@
 // Pictures of the windows for the documentation: the table with a fixed
 // deal, the preferences dialog, a board dealt from the shipped Danish
 // Basic file in its auction, at its end, in its play, at its score and in
-// the developer's test play, a board in mid-play in French and in Danish,
-// and the help window with a system summary. Taken only when
-// QUINTREL_SCREENSHOTS names a folder to write them to.
+// the developer's test play, the comment dialog, the saved-hands chooser,
+// a printed page (as a PDF, which pdftoppm turns into a picture), a board
+// in mid-play in French and in Danish, and the help window with a system
+// summary. Taken only when QUINTREL_SCREENSHOTS names a folder to write
+// them to.
 #include <QTextBrowser>
 
 #include "DeskTestSupport.h"
@@ -11,11 +13,19 @@
 #include "board/BoardState.h"
 #include "board/CardPlay.h"
 #include "model/DealText.h"
+#include <QLineEdit>
+#include <QPrinter>
+
+#include "board/PrintPage.h"
+#include "board/SavedHands.h"
 #include "play/PlayTag.h"
 #include "table/BidBox.h"
 #include "table/HelpWindow.h"
+#include "table/PrintUnit.h"
 #include "table/TestPlay.h"
 #include "table/Program.h"
+#include "table/SaveForm.h"
+#include "table/SavedHandChooser.h"
 #include "table/Setup.h"
 #include "table/TableStyle.h"
 #include "table/TheTable.h"
@@ -190,6 +200,57 @@ TEST_F(Screenshots, HelpWindowWithASummary) {
   ASSERT_TRUE(help.Open(QStringLiteral(QUINTREL_DATA_DIR "/Dk-Basic-E.html")));
   help.Browser->scrollToAnchor(QStringLiteral("Openings"));
   Save(help, "help-summary.png");
+}
+
+TEST_F(Screenshots, CommentDialog) {
+  TSaveForm form(nullptr, 0);
+  form.show();
+  form.activateWindow();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  form.Comment->setText(QStringLiteral("Made 4~S with the heart finesse"));
+  Save(form, "comment-dialog.png");
+}
+
+TEST_F(Screenshots, Chooser) {
+  board::TIniFile ini(
+      "[1]\r\nContract=4S\r\nScore=620\r\nComment=~S game with the heart finesse\r\n\r\n"
+      "[2]\r\nContract=3NX\r\nScore=-200\r\nComment=Doubled: should have run to 4~D\r\n\r\n"
+      "[9]\r\nContract=6HXX\r\nScore=1580\r\nComment=Slam && redoubled\r\n\r\n"
+      "[10]\r\nContract=Pass\r\nScore=0\r\nComment= \r\n\r\n"
+      "[11]\r\nContract=2D\r\nScore=-50\r\nComment=Weak two in ~D\r\n\r\n");
+  TGetSavedHandForm chooser(nullptr, ini, false, 0);
+  chooser.show();
+  chooser.FormActivate();
+  board::TSortGrid& grid = chooser.Chooser().SH;
+  grid.MousePress(0, 2, board::TMouseButton::Left, 0);
+  grid.MouseRelease(0, 2, board::TMouseButton::Left, 0);
+  grid.MousePress(0, 4, board::TMouseButton::Left, board::CtrlKey);
+  grid.MouseRelease(0, 4, board::TMouseButton::Left, board::CtrlKey);
+  chooser.update();
+  Save(chooser, "chooser.png");
+}
+
+TEST_F(Screenshots, PrintedPage) {
+  board::TPrintBoard b;
+  b.BoardNo = 7;
+  b.Dealer = North;
+  b.Declarer = South;
+  b.Vulnerability = 1;
+  ASSERT_FALSE(ParseDealText(ShownDeal, b.Holdings));
+  b.BidList = {"1C", "P", "1S", "P", "3S", "P", "4N(!)", "P", "5H(!)", "P", "6S", "P", "P", "P"};
+  b.LastCall = 31;  // 6S, one down as the engine played it
+  b.DeclarerTricks = 11;
+  b.HandScore = -100;
+  b.PlayedTricks =
+      "JS 4S 2S KS+ 6C AC+ 2C 5C 6D 9D TD AD+ 3D 2D 7D KD+ 4H 8H 3H QH+ AH- JH 6H 9H "
+      "7H TH+ 5H 7C 2H KH+ TC JC QC KC+ 4C 4D 5S 3S 8C QS+ 8D 6S+ JD 5D 8S AS+ QD 7S "
+      "TS- 3C 9C 9S";
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setOutputFileName(folder + "/printed-page.pdf");
+  const TIoResult printed = PrintBoard(printer, b, 0);
+  ASSERT_TRUE(printed.Ok) << printed.Message;
 }
 
 }  // namespace

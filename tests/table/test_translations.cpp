@@ -14,7 +14,11 @@
 
 #include "TableTestSupport.h"
 #include "table/About.h"
+#include "board/IniFile.h"
 #include "table/HelpWindow.h"
+#include "table/PrintUnit.h"
+#include "table/SaveForm.h"
+#include "table/SavedHandChooser.h"
 #include "table/Setup.h"
 #include "table/Splash.h"
 #include "table/TheTable.h"
@@ -27,12 +31,20 @@ namespace {
 const char* const LanguageNames[LanguageColumns] = {"English", "Danish",  "Norwegian", "French",
                                                     "German",  "Swedish", "Italian"};
 
-// A window of the program with its translation table.
+// A window of the program with its translation table; the print form is
+// never shown and has no widgets to make. Words: rows the window's code
+// reads as words rather than giving them to a component.
 struct TWindow {
   const char* Name;
   const TMultiLang& (*Texts)();
   std::function<std::unique_ptr<QWidget>()> Make;
+  std::set<QString> Words = {};
 };
+
+board::TIniFile& NoSavedHands() {
+  static board::TIniFile ini("");
+  return ini;
+}
 
 std::vector<TWindow> Windows() {
   return {
@@ -41,6 +53,12 @@ std::vector<TWindow> Windows() {
       {"splash", &SplashTexts, [] { return std::make_unique<TSplashScreen>(); }},
       {"about box", &AboutTexts, [] { return std::make_unique<TAboutBox>(nullptr); }},
       {"help window", &HelpTexts, [] { return std::make_unique<THelpWindow>(nullptr); }},
+      {"comment dialog", &SaveFormTexts, [] { return std::make_unique<TSaveForm>(nullptr, 0); }},
+      {"chooser", &ChooserTexts,
+       [] { return std::make_unique<TGetSavedHandForm>(nullptr, NoSavedHands(), true, 0); },
+       {"Label2", "Label3", "LabelBoard", "LabelContract", "LabelScore", "LabelComment",
+        "DeleteTitle"}},
+      {"print form", &PrintTexts, [] { return std::unique_ptr<QWidget>(); }},
   };
 }
 
@@ -63,6 +81,9 @@ bool SameAsEnglishByRight(const std::string& window, const TTextRow& row, int la
         {"5", all}}},
       {"splash", {{"Quintrel", all}}},
       {"about box", {{"Quintrel 1", all}, {"&OK", ok}}},
+      {"comment dialog", {{"&OK", ok}}},
+      {"chooser", {{"&OK", ok}, {"Board", {4}}, {"Score", {1, 2, 3, 4, 5}}}},
+      {"print form", {{"Down:", {4}}, {"N-S", all}, {"N-S Score:", {1, 4, 5}}, {"West", {4}}}},
   };
   const auto found = words.find(window);
   if (found == words.end()) return false;
@@ -84,8 +105,9 @@ class TranslationsTest : public TableTest {};
 TEST_F(TranslationsTest, EveryRowNamesAComponentOfItsWindow) {
   for (const TWindow& window : Windows()) {
     const std::unique_ptr<QWidget> form = window.Make();
+    if (!form) continue;
     for (const TTextRow& row : window.Texts().Rows()) {
-      if (row.Key == FormKey) continue;
+      if (row.Key == FormKey || window.Words.count(row.Key)) continue;
       EXPECT_NE(form->findChild<QObject*>(row.Key), nullptr)
           << window.Name << ": " << row.Key.toStdString();
     }
@@ -111,6 +133,30 @@ TEST_F(TranslationsTest, EveryTextALearnerSeesIsThereInEveryLanguageAndTranslate
             << text.toStdString();
       }
     }
+  }
+}
+
+// Every caption and hint of a window's components, by name.
+std::map<QString, QString> Captions(QWidget& form) {
+  std::map<QString, QString> captions{{"%title", form.windowTitle()}};
+  for (QObject* object : form.findChildren<QObject*>()) {
+    if (object->objectName().isEmpty()) continue;
+    captions[object->objectName()] = ComponentCaption(object);
+    if (auto* widget = qobject_cast<QWidget*>(object))
+      captions[object->objectName() + ".hint"] = widget->toolTip();
+  }
+  return captions;
+}
+
+TEST_F(TranslationsTest, EveryWindowComesBackFromTheSevenLanguagesAsItWas) {
+  for (const TWindow& window : Windows()) {
+    const std::unique_ptr<QWidget> form = window.Make();
+    if (!form) continue;
+    window.Texts().Apply(form.get(), 0);
+    const std::map<QString, QString> english = Captions(*form);
+    for (int language = 1; language < LanguageColumns; ++language) window.Texts().Apply(form.get(), language);
+    window.Texts().Apply(form.get(), 0);
+    EXPECT_EQ(Captions(*form), english) << window.Name;
   }
 }
 
@@ -145,6 +191,7 @@ TEST_F(TranslationsTest, CaptionsFitTheirControlsInEveryLanguage) {
   for (const TWindow& window : Windows()) {
     if (std::string(window.Name) == "splash") continue;  // its labels take the screen's width
     const std::unique_ptr<QWidget> form = window.Make();
+    if (!form) continue;
     for (int language = 0; language < LanguageColumns; ++language) {
       window.Texts().Apply(form.get(), language);
       ExpectCaptionsFit(*form, window.Name, language);

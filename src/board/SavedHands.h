@@ -1,0 +1,165 @@
+// The saved-hands file "Saved Hands.INI" and what the table does with it:
+// saving a finished board, checking a saved board before it is replayed,
+// and erasing boards. The file lives in memory from start-up to exit; a
+// save writes it at once, erased boards reach the disk with the next save
+// or at exit. Every write replaces the whole file atomically (a crash or a
+// full disk leaves the old file or the new one, never part of one), and a
+// write that fails says so and keeps the changes in memory.
+//
+// Texts here are Windows-1252 bytes, as the file holds them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/IniFile.h"
+#include "model/DealText.h"
+#include "model/Paths.h"
+#include "model/Types.h"
+
+namespace quintrel::board {
+
+inline constexpr const char* SavedHandsFileName = "Saved Hands.INI";
+// What a comment may hold: the line "Comment=" and 247 characters make 255.
+inline constexpr std::size_t CommentLimit = IniLineLimit - 8;
+
+// The file object: the INI text in memory and the path it is written to.
+class TSavedHandsFile {
+ public:
+  TSavedHandsFile() = default;
+  TSavedHandsFile(const TSavedHandsFile&) = delete;
+  TSavedHandsFile& operator=(const TSavedHandsFile&) = delete;
+  // Freeing the object writes what is pending; a failure then can only be
+  // lost, so the program calls Flush itself at exit and reports it.
+  ~TSavedHandsFile();
+
+  // Reads the file at readPath (a missing or unreadable file gives no
+  // sections); writes go to writePath.
+  void Open(const std::string& readPath, const std::string& writePath);
+  // The program's file, looked for in the user folder, else the program's.
+  void OpenUserFile();
+  // Forgets everything without writing (for tests).
+  void Discard();
+
+  TIniFile& Ini() { return ini_; }
+  const TIniFile& Ini() const { return ini_; }
+  const std::string& WritePath() const { return writePath_; }
+
+  // When the file has changed: rewrites it whole and clears the mark; on a
+  // failure the mark stays and the message names the file and the reason.
+  TIoResult Flush();
+
+ private:
+  TIniFile ini_;
+  std::string writePath_;
+};
+
+// The module's state: the file object and the mode the chooser opens in.
+struct TSavedHandsState {
+  TSavedHandsFile File;
+  bool SavedHandPlayMode = true;
+};
+
+// The program's one copy.
+TSavedHandsState& SavedHands();
+// Forgets the file without writing it and puts the mode back (for tests).
+void ResetSavedHands();
+
+// A finished board as the table holds it, for the save.
+struct TFinishedBoard {
+  TSeat Dealer = South;
+  TVulnerability Vulnerability = 0;
+  std::string DealText;
+  TSeat Declarer = South;
+  std::vector<std::string> BidList;  // the calls, with the passes the auction added
+  std::vector<std::string> Lights;
+  std::string PointsText;
+  std::string HandSeedText;
+  std::string PlayedTricks;  // PlayedTricksText
+  std::string LeadDirector;
+  TBidCode LastCall = CallPass;
+  int Doubled = 0;
+  std::int32_t HandScore = 0;
+};
+
+// The items as one comma text: joined by ","; an item holding a blank, a
+// comma, a double quote or a control character in double quotes with its
+// quotes doubled; a list of one empty item as two double quotes.
+std::string MakeCommaText(const std::vector<std::string>& items);
+
+// The comment as the file can hold it: line breaks become blanks, and it is
+// cut to CommentLimit characters.
+std::string CommentForFile(std::string_view comment);
+
+// The contract as the file keeps it: "4S", "3NX", "6HXX", "Pass".
+std::string ContractText(TBidCode lastCall, int doubled);
+
+// The number a section name stands for; none when the name is no decimal
+// integer (blanks around it and a sign allowed) within 32 bits.
+std::optional<std::int32_t> SectionNumber(std::string_view name);
+
+// The name of the section a new board is saved in: one more than the
+// largest number among the names (names that are no number are passed
+// over, numbers below 1 do not lower it), never a name that exists. None
+// when no number is left.
+std::optional<std::string> NextSectionName(const TIniFile& ini);
+
+struct TSaveResult {
+  bool Saved = false;       // the board is in the file object
+  std::string Section;      // its section
+  TIoResult Written;        // the flush that followed
+  std::string Message;      // why it was not saved
+};
+
+// Saves the board with its comment (as the dialog gave it; empty: no
+// comment line) in a new section, then writes the file.
+TSaveResult SaveBoard(TSavedHandsFile& file, const TFinishedBoard& board, std::string_view comment);
+
+// A saved board read back for the table, after its check.
+struct TSavedBoard {
+  std::int32_t BoardNo = 0;
+  TSeat Dealer = South;
+  TSeat Declarer = South;
+  TVulnerability Vulnerability = 0;
+  std::string DealText;
+  TDealHoldings Holdings = {};
+  std::string PointsText;
+  std::vector<std::string> BidList;  // upper-cased, as the auction reads them
+  std::vector<std::string> Lights;   // upper-cased
+  std::string LeadDirector;
+  std::string HandSeedText;  // at most 80 characters
+  std::string Comment;
+};
+
+struct TReplayResult {
+  enum TKind : std::uint8_t {
+    Ready,     // Board holds the board to start
+    NoBoard,   // the section's name is no board number (or is "-99"): nothing happens
+    Damaged,   // Message says what is wrong; the table stays as it is
+  };
+  TKind Kind = NoBoard;
+  TSavedBoard Board;
+  std::string Message;
+};
+
+// Reads the section with the replay's defaults (dealer and declarer South,
+// no one vulnerable, "-" for the texts) and checks it: a deal of 52
+// different cards, calls that make a legal auction, stop lights that are
+// letters G, Y, R or 0 (or the default "-"), a points text of its four
+// items. Small letters in the calls and lights are accepted.
+TReplayResult ReadSavedBoard(const TIniFile& ini, std::string_view section);
+
+// The finished board at the table (the game state and the table's board
+// variables), as a save writes it.
+TFinishedBoard FinishedBoardAtTable();
+
+// Puts a checked saved board on the table in place of the one there and
+// starts its auction from the first call: the board number, dealer,
+// declarer, vulnerability, deal, points, calls, stop lights, lead director
+// and generator text are the saved ones.
+void StartSavedBoard(const TSavedBoard& board);
+
+}  // namespace quintrel::board

@@ -1,0 +1,347 @@
+// Saving finished boards, the next board number, the comment, deleting
+// boards and checking a saved board before it is replayed.
+#include "SavedHandsTestSupport.h"
+#include "model/CommaText.h"
+#include "model/Common.h"
+#include "board/BoardState.h"
+#include "dealer/ZetUnit.h"
+
+namespace quintrel::board::testing {
+namespace {
+
+using Names = std::vector<std::string>;
+
+TEST_F(SavedHandsTest, FirstSaveCreatesTheFileWithSectionOne) {
+  TSavedHandsFile& file = SavedHands().File;
+  file.OpenUserFile();  // no file yet
+  EXPECT_EQ(file.Ini().SectionCount(), 0u);
+  const TSaveResult saved = SaveBoard(file, FixtureBoard(), " ");  // the dialog untouched
+  ASSERT_TRUE(saved.Saved);
+  EXPECT_TRUE(saved.Written.Ok) << saved.Written.Message;
+  EXPECT_EQ(saved.Section, "1");
+  EXPECT_EQ(ReadText(Path()), FixtureSection("1"));
+}
+
+TEST_F(SavedHandsTest, NextSaveTakesOneMoreThanTheHighestNumber) {
+  // Three saved boards in sections 1, 2 and 10.
+  TSavedHandsFile& file = Open(FixtureSection("1") + FixtureSection("10") + FixtureSection("2"));
+  ASSERT_TRUE(SaveBoard(file, FixtureBoard(), " ").Written.Ok);
+  EXPECT_EQ(ReadText(Path()),
+            FixtureSection("1") + FixtureSection("10") + FixtureSection("11") + FixtureSection("2"));
+}
+
+TEST(NextSectionName, PassesOverNamesThatAreNoNumbersAndNeverReusesOne) {
+  struct TCase {
+    std::string file;
+    std::optional<std::string> next;
+  };
+  const TCase cases[] = {
+      {"", "1"},
+      {"[5]\r\nK=v\r\n", "6"},
+      {"[-7]\r\nK=v\r\n[0]\r\nK=v\r\n", "1"},         // numbers below 1 do not lower it
+      {"[x]\r\nK=v\r\n[3]\r\nK=v\r\n", "4"},          // a name that is no number is passed over
+      {"[ 8 ]\r\nK=v\r\n[+9]\r\nK=v\r\n", "10"},      // blanks and a sign are allowed
+      {"[12abc]\r\nK=v\r\n[99999999999]\r\nK=v\r\n", "1"},  // beyond 32 bits: no number
+      {"[2147483646]\r\nK=v\r\n", "2147483647"},
+      {"[2147483647]\r\nK=v\r\n", std::nullopt},      // no number left
+  };
+  for (const TCase& c : cases) EXPECT_EQ(NextSectionName(TIniFile(c.file)), c.next) << c.file;
+}
+
+TEST_F(SavedHandsTest, SaveRefusesWhenNoBoardNumberIsLeft) {
+  const std::string text = "[2147483647]\r\nContract=4S\r\n\r\n[A]\r\nContract=3N\r\n\r\n";
+  TSavedHandsFile& file = Open(text);
+  const TSaveResult saved = SaveBoard(file, FixtureBoard(), "comment");
+  EXPECT_FALSE(saved.Saved);
+  EXPECT_NE(saved.Message.find("highest board number"), std::string::npos);
+  EXPECT_EQ(file.Ini().SectionNames(), (Names{"2147483647", "A"}));
+  EXPECT_FALSE(file.Ini().Changed());
+  EXPECT_EQ(ReadText(Path()), text);
+}
+
+TEST_F(SavedHandsTest, NonNumericSectionDoesNotStopTheSave) {
+  TSavedHandsFile& file = Open("[My best hand]\r\nContract=7N\r\n\r\n" + FixtureSection("4"));
+  const TSaveResult saved = SaveBoard(file, FixtureBoard(), " ");
+  EXPECT_EQ(saved.Section, "5");
+  EXPECT_EQ(ReadText(Path()), FixtureSection("4") + FixtureSection("5") +
+                                  "[My best hand]\r\nContract=7N\r\n\r\n");
+}
+
+TEST_F(SavedHandsTest, CommentLinesFollowTheDialog) {
+  struct TCase {
+    std::string comment;
+    std::string line;  // the section's last line; "" for no comment line
+  };
+  const TCase cases[] = {
+      {" ", "Comment= "},                        // untouched: the dialog's one blank
+      {"", ""},                                  // emptied: no line
+      {"Two\r\nlines\nhere", "Comment=Two  lines here"},  // line breaks become blanks
+      {std::string(300, 'c'), "Comment=" + std::string(247, 'c')},
+      {"ends in ~", "Comment=ends in ~"},
+  };
+  for (const TCase& c : cases) {
+    TSavedHandsFile file;
+    SaveBoard(file, FixtureBoard(), c.comment);
+    EXPECT_EQ(file.Ini().ValueExists("1", "Comment"), !c.line.empty()) << c.comment;
+    if (!c.line.empty()) {
+      EXPECT_EQ("Comment=" + file.Ini().ReadString("1", "Comment", "-"), c.line);
+    }
+    EXPECT_EQ(file.Ini().Sections().front().Lines.back().substr(0, 8) == "Comment=", !c.line.empty());
+  }
+}
+
+TEST_F(SavedHandsTest, KeysFollowTheBoard) {
+  TFinishedBoard passedOut = FixtureBoard();
+  passedOut.BidList = {"P", "P", "P", "P"};
+  passedOut.LastCall = CallPass;
+  passedOut.HandScore = 0;
+  passedOut.PlayedTricks.clear();
+  passedOut.LeadDirector = "";
+  TFinishedBoard redoubled = FixtureBoard();
+  redoubled.LastCall = 20;  // 4H
+  redoubled.Doubled = 2;
+  redoubled.Declarer = East;
+  redoubled.Dealer = West;
+  redoubled.Vulnerability = 3;
+  redoubled.HandScore = -880;
+  redoubled.LeadDirector = "SH";
+  redoubled.BidList = {"1H", "X", "XX", "2S(!)", "P", "4H", "X", "XX", "P", "P", "P"};
+
+  TSavedHandsFile file;
+  SaveBoard(file, passedOut, "");
+  SaveBoard(file, redoubled, "");
+  const TIniFile& ini = file.Ini();
+  EXPECT_EQ(ini.ReadString("1", "Contract", "-"), "Pass");
+  EXPECT_EQ(ini.ReadString("1", "Score", "-"), "0");
+  EXPECT_EQ(ini.ReadString("1", "Plays", "-"), "");
+  EXPECT_FALSE(ini.ValueExists("1", "LeadDirector"));
+  EXPECT_EQ(ini.ReadString("2", "Contract", "-"), "4HXX");
+  EXPECT_EQ(ini.ReadString("2", "Score", "-"), "-880");
+  EXPECT_EQ(ini.ReadString("2", "Declarer", "-"), "E");
+  EXPECT_EQ(ini.ReadString("2", "Dealer", "-"), "W");
+  EXPECT_EQ(ini.ReadString("2", "Vulnerability", "-"), "Both");
+  EXPECT_EQ(ini.ReadString("2", "Bids", "-"), "1H,X,XX,2S(!),P,4H,X,XX,P,P,P");
+  std::vector<std::string> keys;
+  for (const std::string& line : ini.Sections()[1].Lines) keys.push_back(line.substr(0, line.find('=')));
+  EXPECT_EQ(keys, (Names{"Dealer", "Vulnerability", "Deal", "Declarer", "Bids", "Lights", "Points",
+                         "Generator", "Plays", "LeadDirector", "Contract", "Score"}));
+}
+
+TEST(CommaText, WritesWhatTheListReaderReadsBack) {
+  struct TCase {
+    std::vector<std::string> items;
+    std::string text;
+  };
+  const TCase cases[] = {
+      {{}, ""},
+      {{""}, "\"\""},
+      {{"1S", "P", "4S"}, "1S,P,4S"},
+      {{"1S (5+)", "a,b", "say \"hi\"", "tab\tin"}, "\"1S (5+)\",\"a,b\",\"say \"\"hi\"\"\",\"tab\tin\""},
+      {{"1S", "", "P"}, "1S,,P"},
+  };
+  for (const TCase& c : cases) {
+    EXPECT_EQ(MakeCommaText(c.items), c.text);
+    if (c.items.size() != 1) {
+      EXPECT_EQ(SplitCommaText(c.text), c.items) << c.text;
+    }
+  }
+}
+
+TEST_F(SavedHandsTest, DuplicateSectionIsWrittenOutAtTheNextFlush) {
+  Open("[3]\r\nComment=first\r\n\r\n[3]\r\nComment=second\r\n\r\n");
+  TSavedHandsFile& file = SavedHands().File;
+  EXPECT_EQ(file.Ini().ReadString("3", "Comment", "-"), "first");
+  ASSERT_TRUE(file.Flush().Ok);  // nothing else changed
+  EXPECT_EQ(ReadText(Path()), "[3]\r\nComment=first\r\n\r\n");
+}
+
+TEST_F(SavedHandsTest, ErasedBoardsReachTheDiskWithTheNextSave) {
+  const std::string three = FixtureSection("1") + FixtureSection("2") + FixtureSection("3");
+  TSavedHandsFile& file = Open(three);
+  file.Ini().EraseSection("2");
+  EXPECT_EQ(ReadText(Path()), three);  // deleting writes nothing
+  ASSERT_TRUE(SaveBoard(file, FixtureBoard(), " ").Written.Ok);
+  EXPECT_EQ(ReadText(Path()), FixtureSection("1") + FixtureSection("3") + FixtureSection("4"));
+}
+
+TEST_F(SavedHandsTest, ErasedBoardsReachTheDiskWhenTheFileObjectGoes) {
+  WriteText(Path(), FixtureSection("1") + FixtureSection("2"));
+  {
+    TSavedHandsFile file;
+    file.OpenUserFile();
+    file.Ini().EraseSection("1");
+  }
+  EXPECT_EQ(ReadText(Path()), FixtureSection("2"));
+}
+
+TEST_F(SavedHandsTest, FailedWriteIsReportedAndTheBoardStaysInMemory) {
+  // The file's folder cannot be made: a plain file stands in its way.
+  WriteText(Dir / "blocked", "");
+  TSavedHandsFile file;
+  file.Open("", Dir / "blocked/Saved Hands.INI");
+  const TSaveResult saved = SaveBoard(file, FixtureBoard(), " ");
+  EXPECT_TRUE(saved.Saved);
+  EXPECT_FALSE(saved.Written.Ok);
+  EXPECT_NE(saved.Written.Message.find("Saved Hands.INI"), std::string::npos);
+  EXPECT_TRUE(file.Ini().Changed());
+  EXPECT_TRUE(file.Ini().SectionExists("1"));
+  file.Discard();
+}
+
+// Replaying.
+
+TEST_F(SavedHandsTest, SavedBoardReadsBackAsItWasSaved) {
+  TSavedHandsFile& file = Open("");
+  TFinishedBoard board = FixtureBoard();
+  board.LeadDirector = "SH";
+  SaveBoard(file, board, "A comment");
+  const TReplayResult replay = ReadSavedBoard(file.Ini(), "1");
+  ASSERT_EQ(replay.Kind, TReplayResult::Ready) << replay.Message;
+  const TSavedBoard& b = replay.Board;
+  EXPECT_EQ(b.BoardNo, 1);
+  EXPECT_EQ(b.Dealer, board.Dealer);
+  EXPECT_EQ(b.Declarer, board.Declarer);
+  EXPECT_EQ(b.Vulnerability, board.Vulnerability);
+  EXPECT_EQ(b.DealText, board.DealText);
+  EXPECT_EQ(b.BidList, board.BidList);
+  EXPECT_EQ(b.Lights, board.Lights);
+  EXPECT_EQ(b.PointsText, board.PointsText);
+  EXPECT_EQ(b.HandSeedText, board.HandSeedText);
+  EXPECT_EQ(b.LeadDirector, "SH");
+  EXPECT_EQ(b.Comment, "A comment");
+  EXPECT_EQ(b.Holdings[North][Spades], RankBitOfChar('A') | RankBitOfChar('6') |
+                                           RankBitOfChar('4') | RankBitOfChar('3'));
+}
+
+TEST(ReadSavedBoard, MissingKeysTakeTheReplayDefaults) {
+  const TIniFile ini(std::string("[7]\r\nDeal=") + FixtureDeal +
+                     "\r\nBids=p,p,1c,p,p,p\r\nLights=y,0,g\r\nPoints=N:14 14 1 0\r\n"
+                     "Generator=" + std::string(100, '9') + "\r\n");
+  const TReplayResult replay = ReadSavedBoard(ini, "7");
+  ASSERT_EQ(replay.Kind, TReplayResult::Ready) << replay.Message;
+  const TSavedBoard& b = replay.Board;
+  EXPECT_EQ(b.BoardNo, 7);
+  EXPECT_EQ(b.Dealer, South);
+  EXPECT_EQ(b.Declarer, South);
+  EXPECT_EQ(b.Vulnerability, 0);
+  EXPECT_EQ(b.LeadDirector, "-");
+  EXPECT_EQ(b.Comment, "-");
+  EXPECT_EQ(b.HandSeedText, std::string(80, '9'));
+  EXPECT_EQ(b.BidList, (Names{"P", "P", "1C", "P", "P", "P"}));  // small letters accepted
+  EXPECT_EQ(b.Lights, (Names{"Y", "0", "G"}));
+
+  // Without any lights the default "-" stands for none.
+  const TIniFile unlit(std::string("[8]\r\nDeal=") + FixtureDeal + "\r\nBids=\r\nPoints=N:1 2 3 4\r\n");
+  EXPECT_EQ(ReadSavedBoard(unlit, "8").Kind, TReplayResult::Ready);
+}
+
+TEST(ReadSavedBoard, DamagedBoardIsRefusedWithItsNumber) {
+  struct TCase {
+    const char* key;
+    std::string value;  // "" with key "" for a missing deal
+    const char* why;
+  };
+  const std::string deal = FixtureDeal;
+  const TCase cases[] = {
+      {"Deal", "-", "its deal is damaged"},
+      {"Deal", deal.substr(0, 60), "its deal is damaged"},
+      {"Deal", "N:AA43" + deal.substr(6), "its deal is damaged"},         // a card twice
+      {"Bids", "1S,P,1z", "call 3 (\"1Z\" by North) is no call"},  // small letters are read
+      {"Bids", "1S,P,1H", "call 3 (\"1H\" by North) is not above the last bid"},
+      {"Bids", "X", "call 1 (\"X\" by South) doubles when no bid"},
+      {"Bids", "1S,P,X", "call 3 (\"X\" by North) doubles its own side's bid"},
+      {"Bids", "1S,X,P,XX", "call 4 (\"XX\" by East) redoubles the opponents' bid"},
+      {"Bids", "1S,P,P,P,2H", "call 5 comes after the end of the auction"},
+      {"Bids", "P,P,P,P,P", "call 5 comes after the end"},
+      {"Lights", "G,B", "stop light 2 (\"B\") is none of G, Y, R and 0"},
+      {"Points", "N:14 14", "its points text \"N:14 14\" is incomplete"},
+  };
+  for (const TCase& c : cases) {
+    // Dealt by South (the default): calls by South, West, North, East.
+    std::string text = "[12]\r\nDeal=" + deal + "\r\nBids=1C,P,P,P\r\nLights=G\r\nPoints=N:1 2 3 4\r\n";
+    TIniFile ini(text);
+    ini.WriteString("12", c.key, c.value);
+    const TReplayResult replay = ReadSavedBoard(ini, "12");
+    EXPECT_EQ(replay.Kind, TReplayResult::Damaged) << c.key << "=" << c.value;
+    EXPECT_EQ(replay.Message.rfind("Saved board 12 cannot be played: ", 0), 0u) << replay.Message;
+    EXPECT_NE(replay.Message.find(c.why), std::string::npos) << replay.Message;
+  }
+  // A missing deal, calls or points take "-", which is no board either.
+  const std::string lines[] = {"Deal=" + deal, "Bids=1C,P,P,P", "Points=N:1 2 3 4"};
+  for (int missing = 0; missing < 3; ++missing) {
+    std::string text = "[12]\r\n";
+    for (int i = 0; i < 3; ++i)
+      if (i != missing) text += lines[i] + "\r\n";
+    EXPECT_EQ(ReadSavedBoard(TIniFile(text), "12").Kind, TReplayResult::Damaged) << lines[missing];
+  }
+}
+
+TEST(ReadSavedBoard, SectionThatIsNoBoardNumberDoesNothing) {
+  const std::string body = std::string("Deal=") + FixtureDeal + "\r\nBids=P,P,P,P\r\nPoints=N:1 2 3 4\r\n";
+  const TIniFile ini("[best]\r\n" + body + "[-99]\r\n" + body + "[-98]\r\n" + body);
+  EXPECT_EQ(ReadSavedBoard(ini, "best").Kind, TReplayResult::NoBoard);
+  EXPECT_EQ(ReadSavedBoard(ini, "-99").Kind, TReplayResult::NoBoard);
+  EXPECT_EQ(ReadSavedBoard(ini, "").Kind, TReplayResult::NoBoard);
+  EXPECT_EQ(ReadSavedBoard(ini, "-98").Kind, TReplayResult::Ready);
+}
+
+TEST(ReadSavedBoard, AcceptsEveryAuctionTheTableCanBid) {
+  const std::vector<Names> legal = {
+      {},
+      {"P", "P", "P"},                                        // not yet over: passes follow
+      {"1C", "X", "XX", "P", "P", "P"},
+      {"1C", "P", "P", "X", "XX", "1H", "X", "P", "P", "XX", "P", "P", "P"},
+      {"P", "P", "P", "1S", "P", "P", "P"},                   // the fourth seat opens
+      {"1N(!)", "P", "2C(!)", "P", "2~S", "P", "7N", "P", "P", "P"},
+  };
+  for (const Names& calls : legal) {
+    const TIniFile ini(std::string("[1]\r\nDealer=N\r\nDeal=") + FixtureDeal + "\r\nBids=" +
+                       MakeCommaText(calls) + "\r\nPoints=N:1 2 3 4\r\n");
+    const TReplayResult replay = ReadSavedBoard(ini, "1");
+    EXPECT_EQ(replay.Kind, TReplayResult::Ready) << replay.Message;
+  }
+}
+
+TEST_F(SavedHandsTest, BoardAtTheTableIsSavedAndReplayedFromItsFirstCall) {
+  // A finished board at the table.
+  const TFinishedBoard fixture = FixtureBoard();
+  Game.Dealer = fixture.Dealer;
+  Game.Vulnerability = fixture.Vulnerability;
+  Game.DealText = fixture.DealText;
+  Game.Declarer = fixture.Declarer;
+  Game.Lights = fixture.Lights;
+  Game.LastCall = fixture.LastCall;
+  Game.HandScore = fixture.HandScore;
+  Board.BidList = fixture.BidList;
+  Board.PointsText = fixture.PointsText;
+  Board.HandSeedText = fixture.HandSeedText;
+  dealer::TheDealer.CurrentBoard.LeadDirector = "";
+  TSavedHandsFile& file = Open("");
+  ASSERT_TRUE(SaveBoard(file, FinishedBoardAtTable(), " ").Written.Ok);
+  std::string expected = FixtureSection("1");
+  expected.replace(expected.find("Plays=2H AH+ 5H 9H"), 18, "Plays=");  // no play record
+  EXPECT_EQ(ReadText(Path()), expected);
+
+  // Another board comes, then the saved one is replayed.
+  Game.BoardNo = 40;
+  Game.DealText = "N:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432";
+  Board.BidList = {"7N"};
+  Board.HandSeedText = "1";
+  dealer::TheDealer.CurrentBoard.LeadDirector = "H";
+  const TReplayResult replay = ReadSavedBoard(file.Ini(), "1");
+  ASSERT_EQ(replay.Kind, TReplayResult::Ready) << replay.Message;
+  StartSavedBoard(replay.Board);
+  EXPECT_EQ(Game.BoardNo, 1);
+  EXPECT_EQ(Game.DealText, FixtureDeal);
+  EXPECT_EQ(Board.HandSeedText, "-1234567");
+  EXPECT_EQ(dealer::TheDealer.CurrentBoard.LeadDirector, "-");
+  EXPECT_EQ(Game.LeadCode, "-");
+  EXPECT_EQ(Game.Dealer, North);
+  EXPECT_EQ(Game.Holdings[North][Spades], replay.Board.Holdings[North][Spades]);
+  // The auction starts again from the first call.
+  EXPECT_EQ(Game.GameState, PhaseAuction);
+  EXPECT_LT(Game.BidCount, 4);
+}
+
+}  // namespace
+}  // namespace quintrel::board::testing
