@@ -116,14 +116,20 @@ bool NewHandClick() {
   // The generator's state before the deal: with the same sequence file,
   // equal states give equal deals.
   const std::string seedText = std::to_string(std::int32_t(Game.Random.Seed));
+  // A board that is refused leaves the one on the table as it was, its
+  // hand-over record (the lead director) included.
+  const dealer::TVesk previous = dealer::TheDealer.CurrentBoard;
   if (!dealer::DealFromSequence()) return false;  // the dealer has said why
   const dealer::TVesk& dealt = dealer::TheDealer.CurrentBoard;
   std::vector<std::string> bids = UpperCaseList(dealt.Bids);
-  if (const std::string fault = ExpectedAuctionFault(bids, SeatOfChar(dealt.Dealer));
-      !fault.empty()) {
+  std::string fault = ExpectedAuctionFault(bids, SeatOfChar(dealt.Dealer));
+  std::string dealError;
+  if (fault.empty() && !ParseDeal(dealt.Deal, &dealError)) fault = "its deal cannot be read: " + dealError;
+  if (!fault.empty()) {
     Services().ShowMessage("The bidding sequence \"" + dealt.SeqTag + "\" of \"" +
                            FileNameOf(Game.SeqFile.Path()) + "\" cannot be bid: " + fault +
                            ". Please deal a new hand.");
+    dealer::TheDealer.CurrentBoard = previous;
     return false;
   }
   CancelPause();
@@ -224,7 +230,8 @@ void AdjustBidPad() {
 
 void AcceptBid() {
   BidToHuman();
-  if (!Pausing() && AuctionIsOver()) AfterBidding();
+  // Once only, whoever made the last call.
+  if (Game.GameState == PhaseAuction && !Pausing() && AuctionIsOver()) AfterBidding();
 }
 
 void BidToHuman() {

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 
 #include "board/Auction.h"
 #include "board/BoardTexts.h"
@@ -150,7 +151,17 @@ void TDeskTop::TakingBackCall() {
 }
 
 void TDeskTop::Pause(double start, double seconds, std::uint32_t token) {
-  Pauser().After(start, seconds, [token] { board::Resume(token); });
+  Pauser().After(start, seconds, [this, token] { ResumeWhenFree(token); });
+}
+
+void TDeskTop::ResumeWhenFree(std::uint32_t token) {
+  // The table goes on by itself only when no dialog is open over it (a
+  // dialog that deals a new board ends the pause instead).
+  if (QApplication::activeModalWidget()) {
+    QTimer::singleShot(100, this, [this, token] { ResumeWhenFree(token); });
+    return;
+  }
+  board::Resume(token);
 }
 
 void TDeskTop::RefreshBidReview() {

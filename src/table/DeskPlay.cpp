@@ -157,10 +157,16 @@ void TDeskTop::HideTableCards(bool hide) {
 }
 
 void TDeskTop::BusyCursor(bool busy) {
-  if (busy)
+  if (busy) {
+    busy_ = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-  else
-    QApplication::restoreOverrideCursor();
+    return;
+  }
+  // The keys and clicks that came while the program thought are taken
+  // from the queue now and dropped (see eventFilter).
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  busy_ = false;
+  QApplication::restoreOverrideCursor();
 }
 
 void TDeskTop::FocusMainWindow() { setFocus(); }

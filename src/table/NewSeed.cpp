@@ -65,7 +65,10 @@ void TDlgNewSeed::OKButClick() {
   if (board::AcceptSeed(ToCore(text.trimmed()))) {
     OKBut->setFocus();
     accept();
+    return;
   }
+  // The dialog is active again once the message is closed.
+  FormActivate();
 }
 
 }  // namespace quintrel::table

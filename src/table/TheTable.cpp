@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -426,12 +427,31 @@ bool TDeskTop::AppHook(int message) {
 }
 
 bool TDeskTop::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease && ready_ &&
-      watched->objectName() == QLatin1String("DupBdLabel1")) {
-    CloseBidReviewClick();
-    return false;
+  const QEvent::Type type = event->type();
+  const bool input = type == QEvent::KeyPress || type == QEvent::KeyRelease ||
+                     type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                     type == QEvent::MouseButtonDblClick;
+  // What the learner typed or clicked while the program was thinking is
+  // dropped: it was meant for a table that has changed since.
+  if (busy_ && input) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && widget->window() == this) return true;
   }
-  if (event->type() == QEvent::KeyPress && ready_) {
+  if (type == QEvent::MouseButtonRelease && ready_) {
+    // The board label closes the review of the auction during the play
+    // (during the auction the grid is the auction itself).
+    if (watched->objectName() == QLatin1String("DupBdLabel1")) {
+      if (Game.GameState != PhaseAuction) CloseBidReviewClick();
+      return false;
+    }
+    // A click on the cards lying on the table is a click on the table.
+    if (watched == desk_ && Table->isVisible() &&
+        Table->geometry().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+      TableClick();
+      return false;
+    }
+  }
+  if (type == QEvent::KeyPress && ready_) {
     auto* widget = qobject_cast<QWidget*>(watched);
     // Only the window's own keys: a dialog over it keeps its keys.
     if (widget && widget->window() == this && !QApplication::activeModalWidget()) {
@@ -463,8 +483,9 @@ int TDeskTop::CoreKey(int key, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_F12: return 123;
     default: break;
   }
-  // Other printable keys are keys the bid box refuses.
-  if (key >= 0x20 && key < 0x7F) return key;
+  // Any other printable key is a key the table refuses (one code for
+  // all, so that none of them reads as an arrow or a function key).
+  if (key >= 0x20 && key < 0x7F) return OtherKey;
   return 0;
 }
 

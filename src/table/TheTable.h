@@ -160,6 +160,11 @@ class TDeskTop final : public QMainWindow, public board::TBoardTable {
   void ReplayStarts() override;
   void HandsShown(bool all) override;
   void HandEnded() override;
+  // A key as the core reads it: a letter's capital, a digit's character,
+  // Backspace 8, Enter 13, the arrows 37..40, F11 122, F12 123; 0 for a
+  // key the table does not read; OtherKey for any other printable key.
+  static int CoreKey(int key, Qt::KeyboardModifiers modifiers);
+  static constexpr int OtherKey = 255;
   // The keys: the window sees every key first. True when a key was handled.
   bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
   // A key during the play, as the core reads keys (see CoreKey).
@@ -282,10 +287,8 @@ class TDeskTop final : public QMainWindow, public board::TBoardTable {
   void EnableDealing();
   // The words of the calls in the window's language, for the auction's texts.
   void TakeCallWords();
-  // A key as the core reads it: a letter's capital, a digit's character,
-  // Backspace 8, Enter 13, the arrows 37..40, F11 122, F12 123; 0 for a
-  // key the table does not read.
-  static int CoreKey(int key, Qt::KeyboardModifiers modifiers);
+  // A pause of the auction ends; while a dialog is open it waits for it.
+  void ResumeWhenFree(std::uint32_t token);
   void FinishShow();
   // The pointer to the Language menu, at the menu's left.
   void PlacePointer();
@@ -297,6 +300,7 @@ class TDeskTop final : public QMainWindow, public board::TBoardTable {
   std::unique_ptr<THelpWindow> help_;
   bool shown_ = false;
   bool ready_ = false;
+  bool busy_ = false;  // the program is choosing its cards
   bool destroyed_ = false;
 };
 

@@ -5,6 +5,9 @@
 // may not be played.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "BoardTestSupport.h"
 #include "board/CardPlay.h"
 #include "model/Common.h"
@@ -249,12 +252,17 @@ TEST_F(CardPlayTest, TheScorePadReadsTheContractTricksAndScore) {
   EXPECT_EQ(pad.Cells[3][0], "   " + std::to_string(Game.DeclarerTricks) + " Tricks");
   EXPECT_EQ(pad.Cells[4][0], "   Your score on this hand");
   EXPECT_EQ(pad.Cells[4][1], std::to_string(Game.HandScore));
-  EXPECT_EQ(Game.HandScore >= 0, Game.DeclarerTricks >= 10);
-  // East-West's contract made scores negative for the learner.
-  SetUp();
-  StartPlayOf(WestDeals, TwoSpadesByWest);
-  PlayToTheEnd();
-  EXPECT_EQ(Game.HandScore < 0, Game.DeclarerTricks >= 8);
+  // Grand slams no side can make: the learner's side loses its own and
+  // gains from the opponents'.
+  for (const auto& [dealer, bids, sign] :
+       {std::tuple{South, "7NT", -1}, std::tuple{West, "7NT", 1}}) {
+    SetUp();
+    StartPlayOf(dealer, bids);
+    PlayToTheEnd();
+    EXPECT_LT(Game.DeclarerTricks, 13);
+    EXPECT_EQ(Game.HandScore * sign > 0, true) << Game.HandScore;
+    EXPECT_EQ(ScorePadTexts("X", "Tricks", "Score").Cells[4][1], std::to_string(Game.HandScore));
+  }
 }
 
 TEST_F(CardPlayTest, APassedOutBoardScoresNothingAndKeepsNoEarlierCards) {
@@ -284,6 +292,20 @@ TEST_F(CardPlayTest, ReplayPlaysTheSameContractFromTheOpeningLead) {
   EXPECT_EQ(Game.CardsPlayed, 1);
   EXPECT_EQ(Game.PlayHistory[0].Card, firstLead);  // the same lead on a fresh cache
   EXPECT_EQ(int(Game.LastCall), int(quintrel::MakeBid(4, Hearts)));
+}
+
+TEST_F(CardPlayTest, TheAuctionEndsOnceWhenTheTableResumesAtOnce) {
+  // A table whose pauses are over before they are asked for.
+  struct ResumingTable : RecordingAuctionTable {
+    void Pause(double, double, std::uint32_t token) override { Resume(token); }
+  } table;
+  SetBoardTable(&table);
+  Game.DevMode = false;
+  StartBoard(SomeDeal, East, "1H,P,P,P");
+  BidToTheEnd();
+  EXPECT_EQ(std::count(table.Steps.begin(), table.Steps.end(), "AuctionEnded"), 1);
+  EXPECT_EQ(Game.GameState, PhaseAuctionOver);
+  SetBoardTable(&Table);
 }
 
 TEST(TricksWon, EastWestTricksLieOnTheirSideAndOverlap) {

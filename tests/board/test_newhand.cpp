@@ -91,6 +91,7 @@ TEST_F(NewHandTest, DealtBoardsArePlayedToTheirScoreWithEnterAlone) {
   // At every turn of the learner's the selection is a card the hand holds
   // and may play, in the last trick too, so Enter always plays a card.
   play::ResetWholeEngine();
+  int lastTrickLeads = 0;  // the learner leads the thirteenth trick
   for (std::uint8_t system : {0, 6}) {
     Game.Options.BidSystem = system;
     ASSERT_TRUE(OpenBiddingSystem());
@@ -101,6 +102,7 @@ TEST_F(NewHandTest, DealtBoardsArePlayedToTheirScoreWithEnterAlone) {
       if (Game.GameState == PhaseHandOver) continue;  // passed out
       play::StartPlay();
       for (int guard = 0; Game.GameState == PhasePlay && guard < 200; ++guard) {
+        if (!Game.TableFull && Game.CardsPlayed == 48) ++lastTrickLeads;
         if (!Game.TableFull) {
           const THands& hand = *Game.CurrentHand;
           ASSERT_TRUE(hand.HumanControlled);
@@ -113,6 +115,7 @@ TEST_F(NewHandTest, DealtBoardsArePlayedToTheirScoreWithEnterAlone) {
       ASSERT_EQ(Game.CardsPlayed, 52);
     }
   }
+  EXPECT_GT(lastTrickLeads, 3);
   EXPECT_TRUE(Services.Beeps.empty());
 }
 
@@ -121,6 +124,7 @@ TEST_F(NewHandTest, AnAuctionThatCannotBeBidIsRefusedAndTheTableKept) {
   ASSERT_TRUE(NewHandClick());
   const std::string deal = Game.DealText;
   const int calls = Game.BidCount;
+  const dealer::TVesk before = dealer::TheDealer.CurrentBoard;
   OneRecordWithBids("1C,P,1C");
   EXPECT_FALSE(NewHandClick());
   ASSERT_EQ(Services.Messages.size(), 1u);
@@ -132,6 +136,10 @@ TEST_F(NewHandTest, AnAuctionThatCannotBeBidIsRefusedAndTheTableKept) {
   EXPECT_EQ(Game.DealText, deal);
   EXPECT_EQ(Game.BidCount, calls);
   EXPECT_EQ(Game.GameState, PhaseAuction);
+  // The board's hand-over record is the board's own still (a rebid takes
+  // its lead director from it).
+  EXPECT_EQ(dealer::TheDealer.CurrentBoard.Deal, before.Deal);
+  EXPECT_EQ(dealer::TheDealer.CurrentBoard.LeadDirector, before.LeadDirector);
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ TEST_F(BoardAtTheTable, ABoardIsDealtBidAndPlayedToTheScoreByKeysAlone) {
   Deal(4242);
   BidByKeys();
   ASSERT_EQ(Game.GameState, PhaseAuctionOver);
-  if (Game.LastCall == CallPass) GTEST_SKIP() << "a passed-out board";
+  ASSERT_NE(Game.LastCall, CallPass);
   ASSERT_EQ(desktop->focusWidget(), desktop->EOBStart);
   Key(Qt::Key_Return);  // Start Play, the focused command
   ASSERT_EQ(Game.GameState, PhasePlay);
@@ -199,13 +199,16 @@ TEST_F(BoardAtTheTable, ABoardIsPlayedByClicksOnTheCards) {
   Start();
   Deal(777);
   BidByClicksAndStartPlay();
-  if (Game.LastCall == CallPass) GTEST_SKIP() << "a passed-out board";
+  ASSERT_NE(Game.LastCall, CallPass);
   ASSERT_EQ(Game.GameState, PhasePlay);
   ASSERT_TRUE(desktop->ReplayHand->isEnabled());
   EXPECT_FALSE(desktop->SaveHandMenu->isEnabled());
   for (int guard = 0; Game.GameState == PhasePlay && guard < 200; ++guard) {
     if (Game.TableFull) {
-      Click(desktop->Table, {120, 100});
+      // A click on one of the trick's cards clears the table too.
+      const THands& leader = Game.Hands[Game.TrickLeader];
+      Click(desktop->TableHands()->Card(leader.Seat, leader.TableCard), {30, 40});
+      ASSERT_FALSE(Game.TableFull);
       continue;
     }
     TMyCard* card = CardWidget(Game.PlayerToPlay, Game.ChosenCard);
@@ -218,7 +221,73 @@ TEST_F(BoardAtTheTable, ABoardIsPlayedByClicksOnTheCards) {
     EXPECT_TRUE(card->isVisible());
   }
   EXPECT_EQ(Game.GameState, PhaseHandOver);
-  EXPECT_TRUE(desktop->SaveHandMenu->isEnabled() || !IsBuilt(desktop->SaveHandMenu));
+  EXPECT_TRUE(desktop->SaveHandMenu->isEnabled());
+  EXPECT_TRUE(desktop->PrintHandMenu->isEnabled());
+  // A replay plays the contract again; saving or printing waits for its end.
+  desktop->ButReplayHand->click();
+  EXPECT_EQ(Game.GameState, PhasePlay);
+  EXPECT_FALSE(desktop->SaveHandMenu->isEnabled());
+  EXPECT_FALSE(desktop->PrintHandMenu->isEnabled());
+  EXPECT_TRUE(desktop->ScorePad->isHidden());
+  desktop->TPPFast->click();
+  EXPECT_EQ(Game.GameState, PhaseHandOver);
+  EXPECT_TRUE(desktop->SaveHandMenu->isEnabled());
+  EXPECT_TRUE(desktop->PrintHandMenu->isEnabled());
+}
+
+TEST_F(BoardAtTheTable, KeysAndClicksMadeWhileTheProgramThinksAreDropped) {
+  Start();
+  Deal(777);
+  BidByClicksAndStartPlay();
+  ASSERT_EQ(Game.GameState, PhasePlay);
+  ASSERT_FALSE(Game.TableFull);
+  const int played = Game.CardsPlayed;
+  // A key queued while the hourglass shows reaches the window once the
+  // program is done, and is dropped.
+  desktop->BusyCursor(true);
+  QCoreApplication::postEvent(desktop.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Return,
+                                                           Qt::NoModifier));
+  desktop->BusyCursor(false);
+  EXPECT_EQ(Game.CardsPlayed, played);
+  Key(Qt::Key_Return);
+  EXPECT_GT(Game.CardsPlayed, played);
+  // Printable keys other than the table's never read as arrows or F12.
+  for (int key : {Qt::Key_Percent, Qt::Key_Ampersand, Qt::Key_Apostrophe, Qt::Key_ParenLeft,
+                  Qt::Key_BraceLeft})
+    EXPECT_EQ(TDeskTop::CoreKey(key, Qt::NoModifier), TDeskTop::OtherKey) << key;
+  EXPECT_EQ(TDeskTop::CoreKey(Qt::Key_5, Qt::ShiftModifier), '5');
+  EXPECT_EQ(TDeskTop::CoreKey(Qt::Key_5, Qt::KeypadModifier), '5');
+  EXPECT_EQ(TDeskTop::CoreKey(Qt::Key_S, Qt::ShiftModifier), 0);
+}
+
+TEST_F(BoardAtTheTable, ANewBoardFromTheSeedDialogOrTheSystemMenuEndsAPendingMakeBid) {
+  Start();
+  auto seed = [](const char* text) {
+    QTimer::singleShot(0, [=] {
+      auto* dialog = qobject_cast<TDlgNewSeed*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      dialog->Seed->setText(QString::fromLatin1(text));
+      dialog->OKBut->click();
+    });
+  };
+  for (int way = 0; way < 2; ++way) {
+    Deal(31 + way);
+    while (Game.CurrentHand->Seat != South) desktop->BidPad->PassBut->Clicked();
+    desktop->BidPad->ButMakeBid->Clicked();
+    ASSERT_EQ(Pauses.Waits.size(), 1u);
+    const int board = Game.BoardNo;
+    if (way == 0) {
+      seed("12345");
+      Key(Qt::Key_F11);
+    } else {
+      desktop->SystemItems[1]->trigger();  // Danish Basic again
+    }
+    ASSERT_EQ(Game.BoardNo, board + 1);
+    const int calls = Game.BidCount;
+    Pauses.RunAll();  // the old Make Bid's time comes: nothing happens
+    EXPECT_EQ(Game.BidCount, calls);
+    EXPECT_EQ(int(board::Board.Pad.Suggested), int(NoCall));
+  }
 }
 
 TEST_F(BoardAtTheTable, ComputerCallsWaitOnTimersThatClosingTheWindowEnds) {
@@ -291,7 +360,16 @@ TEST_F(BoardAtTheTable, TheSeedDialogDealsTheSameBoardForTheSameSeed) {
   // 0 and a number beyond 32 bits are refused; Cancel still deals.
   for (const char* refused : {"0", "99999999999"}) {
     TableServices().Prompts.clear();
-    answer(refused);
+    QTimer::singleShot(0, [=] {
+      auto* dialog = qobject_cast<TDlgNewSeed*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      dialog->Seed->setText(QString::fromLatin1(refused));
+      dialog->OKBut->click();
+      // The dialog stays open with its seed emptied.
+      EXPECT_TRUE(dialog->isVisible());
+      EXPECT_EQ(dialog->Seed->text(), "");
+      dialog->BitBtn1->click();
+    });
     Key(Qt::Key_F11);
     EXPECT_EQ(TableServices().Prompts, std::vector<QString>{"The Random number must not equal zero"});
   }
@@ -305,7 +383,7 @@ TEST_F(BoardAtTheTable, F12ShowsEachCandidatesPlayOutInTheTestPlayWindow) {
   Start();
   Deal(4242);
   BidByClicksAndStartPlay();
-  if (Game.LastCall == CallPass) GTEST_SKIP() << "a passed-out board";
+  ASSERT_NE(Game.LastCall, CallPass);
   auto* window = static_cast<TTestPlayWindow*>(play::PlayTag.TestPlay);
   ASSERT_NE(window, nullptr);
   int shown = 0;
@@ -338,7 +416,7 @@ TEST_F(BoardAtTheTable, AFinishedBoardIsSavedPrintedAndReplayed) {
   Deal(4242);
   BidByKeys();
   ASSERT_EQ(Game.GameState, PhaseAuctionOver);
-  if (Game.LastCall == CallPass) GTEST_SKIP() << "a passed-out board";
+  ASSERT_NE(Game.LastCall, CallPass);
   desktop->EOBStartClick();
   desktop->TPPClaimClick();
   ASSERT_EQ(Game.GameState, PhaseHandOver);
