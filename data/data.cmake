@@ -1,5 +1,6 @@
 # Generates the dealer's point tables and compiles every bidding system
-# under systems/ into the data folder, at build time, with our own tools.
+# under systems/ into the data folder, at build time, with our own tools,
+# and puts the help files of help/ beside them.
 
 set(odds_outputs ${QUINTREL_DATA_DIR}/odds12 ${QUINTREL_DATA_DIR}/odds3)
 add_custom_command(
@@ -34,7 +35,22 @@ endforeach()
 add_custom_target(quintrel_systems ALL DEPENDS ${sequence_outputs})
 add_dependencies(quintrel_systems quintrel_odds)
 
+# The help files and system summaries are HTML, copied as they are.
+file(GLOB help_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/help/*.html)
+set(help_outputs)
+foreach(source ${help_sources})
+  get_filename_component(help_name ${source} NAME)
+  add_custom_command(
+    OUTPUT ${QUINTREL_DATA_DIR}/${help_name}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source} ${QUINTREL_DATA_DIR}/${help_name}
+    DEPENDS ${source}
+    COMMENT "Copying the help file ${help_name}"
+    VERBATIM)
+  list(APPEND help_outputs ${QUINTREL_DATA_DIR}/${help_name})
+endforeach()
+add_custom_target(quintrel_help ALL DEPENDS ${help_outputs})
+
 add_custom_target(quintrel_data ALL)
-add_dependencies(quintrel_data quintrel_odds quintrel_systems)
+add_dependencies(quintrel_data quintrel_odds quintrel_systems quintrel_help)
 # The sequence files the build ships, for the tests.
 set_property(GLOBAL PROPERTY QUINTREL_SEQUENCE_FILES ${sequence_files})

@@ -19,3 +19,7 @@ if(TARGET data_tests)
     set_tests_properties(data.seqcheck.${sequence_file} PROPERTIES LABELS data)
   endforeach()
 endif()
+# The window's help tests open the help files of the data folder.
+if(TARGET table_tests AND TARGET quintrel_help)
+  add_dependencies(table_tests quintrel_help)
+endif()

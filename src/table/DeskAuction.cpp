@@ -35,13 +35,6 @@ namespace {
 constexpr std::int32_t HeaderYellow = 0x00FFFF, Black = 0x000000, Red = 0x0000FF,
                        Grey = 0x808080, White = 0xFFFFFF;
 
-QString Unaccelerated(const QString& caption) {
-  QString text = caption;
-  const int amp = text.indexOf(QLatin1Char('&'));
-  if (amp >= 0) text.remove(amp, 1);
-  return text;
-}
-
 }  // namespace
 
 void TDeskTop::NewHandClick() {
@@ -74,10 +67,7 @@ void TDeskTop::BidSysClick(QAction* item) {
   OpenBiddingSystem();
   BidSysLabel->setText(BidSystemString());
   SetCommandEnabled(ButReplayHand, false);
-  const bool canDeal = BiddingSystemOpen();
-  for (QObject* command : {static_cast<QObject*>(NewHandMenu), static_cast<QObject*>(EOBNewHand),
-                           static_cast<QObject*>(EOSNewHand)})
-    SetCommandEnabled(command, canDeal);
+  EnableDealing();
   if (board::Board.HandsDealt) NewHandClick();
 }
 
@@ -221,21 +211,6 @@ void TDeskTop::DupBoard() {
   bars[Game.Dealer & 3]->SetPen(White, 1);
   BidSysLabel->setText(BidSystemString());
   DupBd->update();
-}
-
-QString TDeskTop::BidSystemString() {
-  // The item of the system: Danish Basic's for every number without one.
-  const int system = Game.Options.BidSystem;
-  const int tag = (system >= 1 && system <= 4) || system == 6 ? system + 1 : 1;
-  for (QAction* item : SystemItems)
-    if (TagOf(item) == tag) {
-      item->setChecked(true);
-      BiddingSystem1->setIcon(QIcon());
-      BiddingSystem1->setIcon(item->icon());
-      Game.BiddingSystem = Game.Options.BidSystem;
-      return Unaccelerated(item->text());
-    }
-  return {};
 }
 
 void TDeskTop::ShowHCPPoints() {

@@ -8,6 +8,7 @@
 #include "dealer/ZetUnit.h"
 #include "model/BiddingSystem.h"
 #include "model/Paths.h"
+#include "table/About.h"
 #include "table/Resources.h"
 #include "table/QtText.h"
 #include "table/Splash.h"
@@ -19,6 +20,7 @@
 namespace quintrel::table {
 
 void InitModules(const std::string& programDir) {
+  QCoreApplication::setApplicationVersion(ProgramVersion());
   InitResources();
   InitSymbolFontFromSystem();
   InstallTableServices();

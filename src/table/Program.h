@@ -6,7 +6,8 @@
 
 namespace quintrel::table {
 
-// The set-up that runs before any window: the pictures of the program,
+// The set-up that runs before any window: the program's version for the
+// application object, the pictures of the program,
 // the card-symbol font from the installed fonts, the window's sound and
 // message services, and the program's folders (with the developer marker
 // tested there).

@@ -9,7 +9,7 @@
 #include "model/Options.h"
 #include "table/ColourForm.h"
 #include "table/Resources.h"
-#include "table/SymbolDraw.h"
+#include "table/Widgets.h"
 #include "table/WindowTexts.h"
 
 namespace quintrel::table {
@@ -19,12 +19,7 @@ namespace {
 constexpr std::int32_t Teal = 0x808000;
 
 QLabel* AddLabel(QWidget* parent, QVBoxLayout* layout, const char* name, int points, bool bold) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  QFont font = WindowFont();
-  font.setPointSize(points);
-  font.setBold(bold);
-  label->setFont(font);
+  QLabel* label = FontLabel(parent, name, points, bold);
   label->setAlignment(Qt::AlignCenter);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, Qt::white);

@@ -31,7 +31,11 @@ int TTableServices::RunModal(QDialog& dialog) {
 }
 
 TTableServices& TableServices() {
-  static TTableServices services;
+  static TTableServices services = [] {
+    TTableServices made;
+    made.EndProgram = [] { QCoreApplication::exit(0); };
+    return made;
+  }();
   return services;
 }
 

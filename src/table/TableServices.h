@@ -44,6 +44,9 @@ class TTableServices final : public TServices {
       Responder;
   // When set, no sound is made (tests); beeps are still recorded.
   bool Silent = false;
+  // Ends the program's event loop (Exit). Tests replace it: ending the
+  // loop of a test program would make every later dialog return at once.
+  std::function<void()> EndProgram;
 
   // Runs a modal dialog and gives its result (DialogRunner's answer when
   // one is installed, so that tests can fill the dialog and close it).

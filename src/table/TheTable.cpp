@@ -28,6 +28,8 @@
 #include "table/CardDeck.h"
 #include "table/ColourForm.h"
 #include "table/HandView.h"
+#include "table/HelpWindow.h"
+#include "table/LanguageMenus.h"
 #include "table/Pause.h"
 #include "table/QtText.h"
 #include "table/Resources.h"
@@ -45,7 +47,6 @@ namespace {
 
 constexpr double SplashSeconds = 6.0;
 constexpr int CaptionLimit = 44;
-constexpr int LanguageTagBase = 10;
 constexpr TSeatMask SouthOnly = 8;
 
 // The hidden labels that carry translated words for the texts the window
@@ -379,6 +380,7 @@ void TDeskTop::ConnectCommands() {
     connect(item, &QAction::triggered, this, [this, item] { BidSysClick(item); });
   }
   on(HideHands, &TDeskTop::HideHandsClick);
+  ConnectLanguageMenus();
   on(SaveHandMenu, &TDeskTop::SaveHandMenuClick);
   for (QObject* command : {static_cast<QObject*>(PlaySavedHand), static_cast<QObject*>(ButSavedHand),
                            static_cast<QObject*>(EOBTakeBack)})
@@ -625,15 +627,18 @@ void TDeskTop::FinishShow() {
   centralWidget()->setEnabled(true);
   QApplication::restoreOverrideCursor();
   ready_ = true;
-  // A board can be dealt while a bidding system is open.
-  const bool canDeal = BiddingSystemOpen();
-  for (QObject* command : {static_cast<QObject*>(NewHandMenu), static_cast<QObject*>(EOBNewHand),
-                           static_cast<QObject*>(EOSNewHand)})
-    SetCommandEnabled(command, canDeal);
+  EnableDealing();
   SetCommandEnabled(EOBRebid, true);
   SetCommandEnabled(CloseBidReview, true);
   activateWindow();
   raise();
+}
+
+void TDeskTop::EnableDealing() {
+  const bool canDeal = BiddingSystemOpen();
+  for (QObject* command : {static_cast<QObject*>(NewHandMenu), static_cast<QObject*>(EOBNewHand),
+                           static_cast<QObject*>(EOSNewHand)})
+    SetCommandEnabled(command, canDeal);
 }
 
 void TDeskTop::closeEvent(QCloseEvent* event) {
@@ -642,8 +647,10 @@ void TDeskTop::closeEvent(QCloseEvent* event) {
 }
 
 void TDeskTop::FormClose() {
-  // No computer call comes after the window has closed.
+  // No computer call comes after the window has closed, and the help
+  // window closes with it.
   board::CancelPause();
+  if (help_) help_->close();
 }
 
 void TDeskTop::FormDestroy() {
@@ -670,7 +677,7 @@ void TDeskTop::ExitMenuClick() {
   // The program ends at once: the window is destroyed (and writes the
   // settings) without being closed first.
   board::CancelPause();
-  QCoreApplication::exit(0);
+  TableServices().EndProgram();
 }
 
 void TDeskTop::SetupOptions1Click() {
@@ -713,43 +720,6 @@ void TDeskTop::ClosePanels() {
   EndofScoring->hide();
 }
 
-
-void TDeskTop::PlacePointer() {
-  const QRect item = menuBar()->actionGeometry(Language1->menuAction());
-  if (!item.isValid()) return;
-  const QPoint left = centralWidget()->mapFrom(this, menuBar()->mapTo(this, item.topLeft()));
-  Pointer->move(std::max(0, left.x() - Pointer->width()), 0);
-}
-
-void TDeskTop::LanguageClick(QObject* sender) {
-  Pointer->hide();
-  auto* item = qobject_cast<QAction*>(sender);
-  if (item) {
-    const int language = TagOf(item) - LanguageTagBase;
-    Game.UILanguage = std::uint8_t(language);
-    Game.Options.Language = std::uint8_t(language);
-    item->setChecked(true);
-  } else if (PlayerNameText(Game.Options).empty()) {
-    // No player yet: the Language menu carries a question mark, and the
-    // pointer shows where it is.
-    Language1->setIcon(QIcon(QPixmap::fromImage(QuestionMark->Picture())));
-    PlacePointer();
-    Pointer->show();
-    Pointer->raise();
-  }
-  for (QAction* language : LanguageItems)
-    if (TagOf(language) == LanguageTagBase + Game.UILanguage) {
-      language->setChecked(true);
-      if (Pointer->isHidden()) Language1->setIcon(language->icon());
-      break;
-    }
-  DeskTopTexts().Apply(this, Game.Options.Language);
-  Game.UILanguage = Game.Options.Language;
-  TakeCallWords();
-  DrawHonourLetters(HonourBand(Game.UILanguage));
-  if (hands_) hands_->RepaintAll();
-  NewPlayerMsg = HiddenText("LabelNewPlayerMessage");
-}
 
 void TDeskTop::SetupBidPad() {
   BidPad->move(BidPadLeft, Table->y());

@@ -3,10 +3,10 @@
 // the command panels, the board panel, the bid box), holds the main menu,
 // receives the card-chosen message, and writes the settings when it goes.
 //
-// Commands whose work comes with later parts of the program (the auction,
-// the card play, saved hands, printing, languages and help) are present in
-// the menu and disabled: a command is enabled only once it is "built"
-// (MarkBuilt), whatever the state rules below ask for it.
+// Commands whose work comes with later parts of the program (saved hands,
+// printing) are present in the menu and disabled: a command is enabled
+// only once it is "built" (MarkBuilt), whatever the state rules below ask
+// for it.
 #pragma once
 
 #include <QImage>
@@ -32,6 +32,7 @@ class TImage;
 class TPanel;
 class TShape;
 class TBidBox;
+class THelpWindow;
 class TSplashScreen;
 class TStringAlignGrid;
 class TTableHands;
@@ -85,7 +86,6 @@ class TDeskTop final : public QMainWindow, public board::TBoardTable {
   void PrintHandMenuClick();
   // Writes the erased boards still pending; at the end of the program.
   void CloseSavedHands();
-  void LanguageClick(QObject* sender);
   void SetupBidPad();
   void CloseBidReviewClick() override;
 
@@ -113,6 +113,16 @@ class TDeskTop final : public QMainWindow, public board::TBoardTable {
   // A bidding system chosen from the menu: saved, opened, and a new board
   // when one was dealt before.
   void BidSysClick(QAction* item);
+
+  // The Language, Help and Bidding System menus (LanguageMenus.cpp).
+  // sender: a language item, or the window at its first showing.
+  void LanguageClick(QObject* sender);
+  void ChangeHelp();
+  void Help1Click();
+  void SystemSummary1Click();
+  void AboutQuintrelClick();
+  // The help window, made when help is first asked for.
+  THelpWindow& Help();
 
   // The play (DeskPlay.cpp).
   void EOBStartClick();
@@ -256,6 +266,8 @@ class TDeskTop final : public QMainWindow, public board::TBoardTable {
   QImage TrickBitmapSide;  // the back on its side: tricks won by East-West
   std::vector<std::string> PointsLines;
   QString NewPlayerMsg;
+  // The help file of the window's language, a name in the data folder.
+  QString HelpFileName;
 
  signals:
   // SelectCard: the learner's card (ChosenCard) is to be played.
@@ -270,17 +282,22 @@ class TDeskTop final : public QMainWindow, public board::TBoardTable {
   void CreateComponents();
   void CreateMenu();
   void ConnectCommands();
+  void ConnectLanguageMenus();
+  // New Hand is offered while a bidding system is open.
+  void EnableDealing();
   // The words of the calls in the window's language, for the auction's texts.
   void TakeCallWords();
   // A pause of the auction ends; while a dialog is open it waits for it.
   void ResumeWhenFree(std::uint32_t token);
   void FinishShow();
+  // The pointer to the Language menu, at the menu's left.
   void PlacePointer();
 
   TSplashScreen* splash_ = nullptr;
   QWidget* desk_ = nullptr;
   std::unique_ptr<TTableHands> hands_;
   std::unique_ptr<TTestPlayWindow> testPlay_;
+  std::unique_ptr<THelpWindow> help_;
   bool shown_ = false;
   bool ready_ = false;
   bool busy_ = false;  // the program is choosing its cards

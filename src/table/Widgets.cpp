@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include "table/ColourValue.h"
+#include "table/SymbolDraw.h"
 
 namespace quintrel::table {
 
@@ -114,6 +115,16 @@ void TShape::paintEvent(QPaintEvent*) {
     painter.drawEllipse(area);
   else
     painter.drawRect(area);
+}
+
+QLabel* FontLabel(QWidget* parent, const char* name, int points, bool bold) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  QFont font = WindowFont();
+  font.setPointSize(points);
+  font.setBold(bold);
+  label->setFont(font);
+  return label;
 }
 
 QWidget* HiddenLabel(QWidget* parent, const QString& name) {

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <cstdint>
 
+class QLabel;
+
 class QPainter;
 
 namespace quintrel::table {
@@ -102,5 +104,7 @@ class TShape : public QWidget {
 
 // A hidden label that only carries a translated word for the code.
 QWidget* HiddenLabel(QWidget* parent, const QString& name);
+// A label in the window's face at the given size, bold or not.
+QLabel* FontLabel(QWidget* parent, const char* name, int points, bool bold);
 
 }  // namespace quintrel::table

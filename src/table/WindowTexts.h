@@ -8,5 +8,7 @@ namespace quintrel::table {
 const TMultiLang& DeskTopTexts();  // the main window: 173 rows
 const TMultiLang& SetupTexts();    // the preferences dialog
 const TMultiLang& SplashTexts();   // the splash window
+const TMultiLang& AboutTexts();    // the about box
+const TMultiLang& HelpTexts();     // the help window
 
 }  // namespace quintrel::table

@@ -139,11 +139,13 @@ class TableTest : public ::testing::Test {
     services.Responder = [](const QString&, QMessageBox::StandardButtons) {
       return QMessageBox::Ok;
     };
+    services.EndProgram = [this] { ++ProgramEnds; };
     InstallTableServices();
     SetPauser(&Pauses);
     SetProgramClock(&Clock);
   }
   void TearDown() override {
+    TableServices().EndProgram = [] {};
     SetPauser(nullptr);
     SetProgramClock(nullptr);
     RemoveAppHook();
@@ -151,6 +153,7 @@ class TableTest : public ::testing::Test {
   }
 
   TempFolder Dir;
+  int ProgramEnds = 0;  // times Exit ended the program
   TManualPauser Pauses;
   TManualClock Clock;
 };

@@ -164,7 +164,7 @@ TEST_F(DeskTopTest, TheSettingsLanguageIsAppliedAtStartUp) {
   EXPECT_EQ(desktop->HiddenText("vul2"), "E-O");
   EXPECT_EQ(desktop->HiddenText("ByLabel"), "joué par");
   EXPECT_EQ(desktop->BPanels[South]->Caption(), "Sud");
-  EXPECT_EQ(desktop->EOSNewHand->text(), "Play a &New Hand");  // not yet translated
+  EXPECT_EQ(desktop->EOSNewHand->text(), "Jouer une &nouvelle donne");
   EXPECT_TRUE(desktop->LanguageItems[2]->isChecked());           // French
 }
 
@@ -215,6 +215,7 @@ TEST_F(DeskTopTest, ClosingWritesTheSettings) {
 TEST_F(DeskTopTest, ExitWritesTheSettingsButNeverRecreatesAMissingFile) {
   Start();
   desktop->ExitMenu->trigger();
+  EXPECT_EQ(ProgramEnds, 1);
   std::filesystem::remove(Dir / "Options.DAT");
   desktop.reset();
   EXPECT_FALSE(std::filesystem::exists(Dir / "Options.DAT"));

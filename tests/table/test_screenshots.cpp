@@ -1,10 +1,14 @@
 // Pictures of the windows for the documentation: the table with a fixed
 // deal, the preferences dialog, a board dealt from the shipped Danish
 // Basic file in its auction, at its end, in its play, at its score and in
-// the developer's test play, the comment dialog, the saved-hands chooser
-// and a printed page (as a PDF, which pdftoppm turns into a picture).
-// Taken only when QUINTREL_SCREENSHOTS names a folder to write them to.
-#include "TableTestSupport.h"
+// the developer's test play, the comment dialog, the saved-hands chooser,
+// a printed page (as a PDF, which pdftoppm turns into a picture), a board
+// in mid-play in French and in Danish, and the help window with a system
+// summary. Taken only when QUINTREL_SCREENSHOTS names a folder to write
+// them to.
+#include <QTextBrowser>
+
+#include "DeskTestSupport.h"
 #include "board/Auction.h"
 #include "board/BoardState.h"
 #include "board/CardPlay.h"
@@ -16,6 +20,7 @@
 #include "board/SavedHands.h"
 #include "play/PlayTag.h"
 #include "table/BidBox.h"
+#include "table/HelpWindow.h"
 #include "table/PrintUnit.h"
 #include "table/TestPlay.h"
 #include "table/Program.h"
@@ -31,7 +36,9 @@ namespace {
 constexpr const char* ShownDeal =
     "N:A643.KJT8.92.AK3 2.653.QJT7.T9842 KQ97.Q9.AK54.J75 JT85.A742.863.Q6";
 
-class Screenshots : public TableTest {
+// Pictures go to the folder QUINTREL_SCREENSHOTS names; without one the
+// tests are skipped.
+class ScreenshotTest : public TableTest {
  protected:
   void SetUp() override {
     folder = QString::fromLocal8Bit(qgetenv("QUINTREL_SCREENSHOTS"));
@@ -39,6 +46,19 @@ class Screenshots : public TableTest {
     TableTest::SetUp();
     SetProgramClock(nullptr);
     InstallTableStyle();
+  }
+  void Save(QWidget& widget, const char* name) {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ASSERT_TRUE(widget.grab().save(folder + "/" + name));
+  }
+  QString folder;
+};
+
+class Screenshots : public ScreenshotTest {
+ protected:
+  void SetUp() override {
+    ScreenshotTest::SetUp();
+    if (IsSkipped()) return;
     const std::string data = std::string(QUINTREL_DATA_DIR) + "/";
     for (const char* name : {"Danish1.seq", "odds12", "odds3"})
       WriteBytes(Dir / name, ReadBytes(data + name));
@@ -50,11 +70,6 @@ class Screenshots : public TableTest {
     SetPlayerName(Game.Options, "Anna");
     ASSERT_TRUE(SaveOptions());
   }
-  void Save(QWidget& widget, const char* name) {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    ASSERT_TRUE(widget.grab().save(folder + "/" + name));
-  }
-  QString folder;
 };
 
 TEST_F(Screenshots, TableWithFourHands) {
@@ -156,6 +171,35 @@ TEST_F(Screenshots, Preferences) {
   TSetupOptions dialog(nullptr, "");
   dialog.show();
   Save(dialog, "preferences.png");
+}
+
+// A board dealt from the build's bidding systems and played for some
+// tricks, in the language given; the last trick lies on the table.
+class PlayScreenshots : public ScreenshotTest {
+ protected:
+  void TearDown() override {
+    desktop.reset();
+    ScreenshotTest::TearDown();
+  }
+  void Take(int language, const char* name) {
+    desktop = StartDesk(Dir, [language](TOptionsRec& o) { o.Language = std::uint8_t(language); });
+    desktop->resize(900, 600);
+    DealAndBid(*desktop, Pauses, 20261215);
+    PlayTricks(*desktop, 4, true);
+    Save(*desktop, name);
+  }
+  std::unique_ptr<TDeskTop> desktop;
+};
+
+TEST_F(PlayScreenshots, MidPlayInFrench) { Take(3, "play-french.png"); }
+TEST_F(PlayScreenshots, MidPlayInDanish) { Take(1, "play-danish.png"); }
+
+TEST_F(Screenshots, HelpWindowWithASummary) {
+  THelpWindow help(nullptr);
+  help.resize(720, 760);
+  ASSERT_TRUE(help.Open(QStringLiteral(QUINTREL_DATA_DIR "/Dk-Basic-E.html")));
+  help.Browser->scrollToAnchor(QStringLiteral("Openings"));
+  Save(help, "help-summary.png");
 }
 
 TEST_F(Screenshots, CommentDialog) {

@@ -1,0 +1,252 @@
+// The Language, Help and Bidding System menus of the table with a board
+// on it: a language switch in mid-play and on the score pad, the round
+// trip through all seven languages, the honour letters, the help and the
+// summaries each language reads, the systems without a menu item of their
+// own or without a file, and the about box.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <filesystem>
+#include <map>
+
+#include "DeskTestSupport.h"
+#include "board/Auction.h"
+#include "board/BoardState.h"
+#include "dealer/ZetUnit.h"
+#include "model/HandData.h"
+#include "table/About.h"
+#include "table/AlignGrid.h"
+#include "table/HelpWindow.h"
+#include "table/LanguageMenus.h"
+#include "table/Program.h"
+#include "table/Splash.h"
+#include "table/TheTable.h"
+#include "table/Widgets.h"
+#include "table/WindowTexts.h"
+
+namespace quintrel::table::testing {
+namespace {
+
+// A data folder of its own holding only what dealing needs: Danish Basic
+// and the dealer's tables, no help files and no other system.
+void MakeSmallDataFolder(const std::string& folder) {
+  std::filesystem::create_directories(folder);
+  for (const char* name : {"Danish1.seq", "odds12", "odds3"})
+    std::filesystem::copy_file(BuildData + name, folder + name,
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+class LanguageTest : public TableTest {
+ protected:
+  void TearDown() override {
+    desktop.reset();
+    TableTest::TearDown();
+  }
+  void Start(const std::function<void(TOptionsRec&)>& change = {},
+             const std::string& dataFolder = BuildData) {
+    desktop = StartDesk(Dir, change, dataFolder);
+  }
+  QAction* LanguageItem(int language) const {
+    for (QAction* item : desktop->LanguageItems)
+      if (TagOf(item) == LanguageTagBase + language) return item;
+    return nullptr;
+  }
+  QAction* SystemItem(const char* name) const {
+    for (QAction* item : desktop->SystemItems)
+      if (item->objectName() == QLatin1String(name)) return item;
+    return nullptr;
+  }
+  void Choose(int language) { LanguageItem(language)->trigger(); }
+  void DealAndBid(std::uint32_t seed) { testing::DealAndBid(*desktop, Pauses, seed); }
+  void PlayTricks(int tricks) { testing::PlayTricks(*desktop, tricks); }
+  QString Text(const char* name) const {
+    return ComponentCaption(desktop->findChild<QObject*>(QString::fromLatin1(name)));
+  }
+
+  std::unique_ptr<TDeskTop> desktop;
+};
+
+// Every caption, hint and composed text of the main window, by component.
+std::map<QString, QString> WindowTexts(TDeskTop& desktop) {
+  std::map<QString, QString> texts;
+  texts["%title"] = desktop.windowTitle();
+  for (QObject* object : desktop.findChildren<QObject*>()) {
+    if (object->objectName().isEmpty()) continue;
+    texts[object->objectName()] = ComponentCaption(object);
+    if (auto* action = qobject_cast<QAction*>(object)) texts[object->objectName() + ".hint"] = action->toolTip();
+    if (auto* widget = qobject_cast<QWidget*>(object)) texts[object->objectName() + ".hint"] = widget->toolTip();
+  }
+  return texts;
+}
+
+TEST_F(LanguageTest, AllSevenLanguagesAndBackToEnglishRestoreEveryCaptionInMidPlay) {
+  Start();
+  DealAndBid(12345);
+  PlayTricks(3);
+  desktop->TableComment->setText("A board to remember");
+  const std::map<QString, QString> english = WindowTexts(*desktop);
+  const QImage contract = desktop->ContractImg->Picture();
+  for (int language : {1, 2, 3, 4, 5, 6}) Choose(language);
+  Choose(0);
+  EXPECT_EQ(WindowTexts(*desktop), english);
+  EXPECT_EQ(desktop->ContractImg->Picture(), contract);
+  EXPECT_EQ(desktop->TableComment->text(), "A board to remember");
+  EXPECT_EQ(Game.Options.Language, 0);
+}
+
+TEST_F(LanguageTest, ASwitchInMidPlayRedrawsWhatTheTableComposed) {
+  Start();
+  DealAndBid(12345);
+  PlayTricks(2);
+  const QImage english = desktop->ContractImg->Picture();
+  const QString tricksNS = desktop->PlayPanelNSTrks->text();
+  Choose(3);  // French
+  EXPECT_EQ(Game.UILanguage, 3);
+  EXPECT_NE(desktop->ContractImg->Picture(), english);  // "joué par" and the French seat
+  EXPECT_EQ(desktop->PlayPanelNSTrks->text(), tricksNS);
+  EXPECT_EQ(Text("PlayPanelNS"), "plis N-S");
+  EXPECT_EQ(desktop->TheDealer->text(), desktop->BPanels[Game.Dealer]->Caption().left(1));
+  EXPECT_TRUE(desktop->SHCP->text().contains("PH")) << desktop->SHCP->text().toStdString();
+  EXPECT_EQ(desktop->BidSysLabel->text(), "S.I.DK");
+  EXPECT_EQ(desktop->TPPFast->text(), "Re&vendiquer");
+  EXPECT_FALSE(desktop->ButHint->isHidden());  // the hint pair is reset
+  EXPECT_TRUE(desktop->ButPlayHint->isHidden());
+  EXPECT_EQ(desktop->windowTitle(), "Quintrel 1 -  Anna");
+  EXPECT_EQ(desktop->HelpFileName, "French.html");
+  // The switch is not saved; the settings keep the language they had.
+  EXPECT_EQ(ReadBytes(Dir / "Options.DAT")[0x11], 0);  // the language byte
+}
+
+TEST_F(LanguageTest, TheScorePadIsWrittenAgainInTheNewLanguage) {
+  Start();
+  DealAndBid(777);
+  desktop->EOBStartClick();
+  desktop->TPPClaimClick();
+  ASSERT_EQ(Game.GameState, PhaseHandOver);
+  ASSERT_TRUE(desktop->ScorePad->isVisibleTo(desktop.get()));
+  Choose(4);  // German
+  EXPECT_NE(desktop->ScorePad->Cell(0, 3).Text.find("Stiche"), std::string::npos);
+  EXPECT_NE(desktop->ScorePad->Cell(0, 4).Text.find("Ihr Score auf dieser Hand"), std::string::npos);
+  EXPECT_EQ(desktop->EOSNewHand->text(), "&Neue Hand spielen");
+}
+
+TEST_F(LanguageTest, EachLanguageDrawsItsHonourLettersItalianTheEighthRow) {
+  Start();
+  // A court card's face as each honour band draws it.
+  const int cell = FaceIndex(Spades, 13);
+  std::map<int, TPixmap> bands;
+  for (int band = 0; band < HonourBands; ++band) {
+    DrawHonourLetters(band);
+    bands[band] = CardBitmaps().Cells[cell];
+  }
+  EXPECT_NE(bands[6].Pixels, bands[7].Pixels);
+  const int expected[7] = {0, 1, 2, 3, 4, 5, 7};
+  for (int language = 6; language >= 0; --language) {
+    Choose(language);
+    EXPECT_EQ(CardBitmaps().Cells[cell].Pixels, bands[expected[language]].Pixels) << language;
+  }
+}
+
+TEST_F(LanguageTest, AtTheFirstShowingWithoutANameThePointerShowsUntilALanguageIsChosen) {
+  Start([](TOptionsRec& o) { SetPlayerName(o, ""); });
+  EXPECT_FALSE(desktop->Pointer->isHidden());
+  Choose(1);
+  EXPECT_TRUE(desktop->Pointer->isHidden());
+  EXPECT_EQ(desktop->Language1->icon().cacheKey(), LanguageItem(1)->icon().cacheKey());
+  EXPECT_TRUE(LanguageItem(1)->isChecked());
+  EXPECT_EQ(desktop->Language1->title(), "S&prog");
+}
+
+TEST_F(LanguageTest, EachLanguageReadsItsHelpAndItsVersionOfTheSummary) {
+  struct Case {
+    int Language, System;
+    const char* Help;
+    const char* Summary;
+  };
+  const Case cases[] = {
+      {0, 0, "English.html", "Dk-Basic-E.html"}, {1, 1, "Danish.html", "StdG-D.html"},
+      {2, 2, "Danish.html", "SIF-D.html"},        {3, 4, "French.html", "Acol-E.html"},
+      {4, 3, "German.html", "SwMS-E.html"},       {5, 6, "Swedish.html", "StdA-D.html"},
+      {6, 5, "English.html", "Dk-Basic-E.html"},
+  };
+  Start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Help);
+    Choose(c.Language);
+    Game.Options.BidSystem = std::uint8_t(c.System);
+    desktop->Help1Click();
+    EXPECT_EQ(desktop->Help().Browser->source().fileName(), c.Help);
+    EXPECT_EQ(desktop->Help().Browser->source().fragment(), "Contents");
+    desktop->SystemSummary1Click();
+    EXPECT_EQ(desktop->Help().Browser->source().fileName(), c.Summary);
+  }
+  EXPECT_TRUE(TableServices().Prompts.empty());
+}
+
+TEST_F(LanguageTest, AMissingHelpFileOrSummaryGivesItsFixedMessage) {
+  MakeSmallDataFolder(Dir / "data/");
+  Start({}, Dir / "data/");
+  desktop->Help1Click();
+  desktop->SystemSummary1Click();
+  ASSERT_EQ(TableServices().Prompts.size(), 2u);
+  EXPECT_EQ(TableServices().Prompts[0], "The Quintrel .HLP system is not availalbe.");
+  EXPECT_EQ(TableServices().Prompts[1], "The System Summary is not availalbe.");
+}
+
+TEST_F(LanguageTest, SettingsOutsideTheirTablesAreReadAsTheFirstEntry) {
+  Start();
+  Game.Options.Language = 12;
+  Game.Options.BidSystem = 9;
+  desktop->LanguageClick(desktop.get());
+  EXPECT_EQ(Game.UILanguage, 0);
+  EXPECT_TRUE(LanguageItem(0)->isChecked());
+  EXPECT_EQ(desktop->BidSystemString(), "Danish Basic");
+  EXPECT_TRUE(SystemItem("Line1")->isChecked());
+  desktop->SystemSummary1Click();
+  EXPECT_EQ(desktop->Help().Browser->source().fileName(), "Dk-Basic-E.html");
+}
+
+TEST_F(LanguageTest, SystemFiveIsShownAsDanishBasicButDealsFromItsOwnFile) {
+  Start([](TOptionsRec& o) {
+    o.BidSystem = 5;
+    o.Language = 1;
+  });
+  EXPECT_TRUE(SystemItem("Line1")->isChecked());
+  // Danish Basic's Danish caption, its trailing blanks kept.
+  EXPECT_EQ(desktop->BidSystemString(), "Dansk Basis     ");
+  EXPECT_EQ(Game.SeqCount, std::int32_t(std::filesystem::file_size(BuildData + "LongShort1.seq") / 653));
+}
+
+TEST_F(LanguageTest, AMissingSystemFileFallsBackToDanishBasicInTheMenu) {
+  MakeSmallDataFolder(Dir / "data/");
+  Start({}, Dir / "data/");
+  SystemItem("Line2")->trigger();  // Standard German, not in this data folder
+  EXPECT_FALSE(TableServices().Prompts.empty());
+  EXPECT_EQ(Game.Options.BidSystem, 0);
+  EXPECT_TRUE(SystemItem("Line1")->isChecked());
+  EXPECT_EQ(desktop->BidSysLabel->text(), "Danish Basic");
+  EXPECT_EQ(Game.SeqCount, std::int32_t(std::filesystem::file_size(BuildData + "Danish1.seq") / 653));
+  EXPECT_TRUE(desktop->NewHandMenu->isEnabled());
+  EXPECT_FALSE(desktop->ButReplayHand->isEnabled());
+}
+
+TEST_F(LanguageTest, TheAboutBoxOpensInTheLanguageOfTheTable) {
+  Start();
+  Choose(5);
+  QString title;
+  TableServices().DialogRunner = [&](QDialog& dialog) {
+    auto* box = qobject_cast<TAboutBox*>(&dialog);
+    EXPECT_NE(box, nullptr);
+    dialog.show();
+    title = dialog.windowTitle();
+    return int(QDialog::Accepted);
+  };
+  desktop->AboutQuintrel->trigger();
+  TableServices().DialogRunner = nullptr;
+  EXPECT_EQ(title, "Om Quintrel 1");
+}
+
+}  // namespace
+}  // namespace quintrel::table::testing
