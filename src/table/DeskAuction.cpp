@@ -19,6 +19,8 @@
 #include "model/Options.h"
 #include "table/AlignGrid.h"
 #include "table/BidBox.h"
+#include "table/BidReview.h"
+#include "table/BoardPanel.h"
 #include "table/ColourValue.h"
 #include "table/NewSeed.h"
 #include "table/Pause.h"
@@ -32,8 +34,7 @@ namespace quintrel::table {
 
 namespace {
 
-constexpr std::int32_t HeaderYellow = 0x00FFFF, Black = 0x000000, Red = 0x0000FF,
-                       Grey = 0x808080, White = 0xFFFFFF;
+constexpr std::int32_t Black = 0x000000;
 
 }  // namespace
 
@@ -112,8 +113,7 @@ void TDeskTop::ShowAuction() {
 
 void TDeskTop::AuctionChanged() {
   BidPad->Show(board::Board.Pad);
-  for (TSeat seat = 0; seat < 4; ++seat)
-    BPanels[seat]->SetFontColour(seat == board::Board.Pad.SeatToCall ? HeaderYellow : Black);
+  static_cast<TBidReviewPanel*>(BidReviewPanel)->MarkSeatToCall(board::Board.Pad.SeatToCall);
   BidPad->show();
   BidReviewPanel->show();
   RefreshBidReview();
@@ -125,7 +125,7 @@ void TDeskTop::SuggestionShown() { BidPad->Show(board::Board.Pad); }
 
 void TDeskTop::AuctionEnded() {
   BidPad->hide();
-  for (TPanel* header : BPanels) header->SetFontColour(Black);
+  static_cast<TBidReviewPanel*>(BidReviewPanel)->MarkSeatToCall(-1);
   RefreshBidReview();
   FillBidBuf(Game.LastCall);
   ContractImg->show();
@@ -165,11 +165,7 @@ void TDeskTop::ResumeWhenFree(std::uint32_t token) {
 }
 
 void TDeskTop::RefreshBidReview() {
-  const board::TAuctionGrid& grid = board::Board.Grid;
-  BidReview->SetRowCount(grid.RowCount);
-  for (int row = 0; row < grid.RowCount && row < int(grid.Cells.size()); ++row)
-    for (int column = 0; column < 4; ++column) BidReview->SetCell(column, row, grid.Cells[row][column]);
-  BidReview->ShowRow(grid.CurrentRow);
+  static_cast<TBidReviewPanel*>(BidReviewPanel)->ShowAuction(board::Board.Grid);
 }
 
 void TDeskTop::ShowStopLight() {
@@ -197,20 +193,16 @@ void TDeskTop::ReviewBiddingClick() {
 QString TDeskTop::TranslatedSeatName(TSeat seat) const { return BPanels[seat & 3]->Caption(); }
 
 void TDeskTop::DupBoard() {
-  TheBoardNo->setText(QString::number(Game.BoardNo));
-  TheDealer->setText(TranslatedSeatName(Game.Dealer).left(1));
-  TheVul->setText(VulLabels[Game.Vulnerability & 3]->text());
-  HandSeed->setText(FromCore(board::Board.HandSeedText));
-  const bool northSouth = IsVulnerable(1), eastWest = IsVulnerable(2);
-  NorthVul->SetBrush(northSouth ? Red : Grey, TShape::TFill::Solid);
-  SouthVul->SetBrush(northSouth ? Red : Grey, TShape::TFill::Solid);
-  EastVul->SetBrush(eastWest ? Red : Grey, TShape::TFill::Solid);
-  WestVul->SetBrush(eastWest ? Red : Grey, TShape::TFill::Solid);
-  const std::array<TShape*, 4> bars = {NorthVul, EastVul, SouthVul, WestVul};
-  for (TShape* bar : bars) bar->SetPen(Black, 0);
-  bars[Game.Dealer & 3]->SetPen(White, 1);
-  BidSysLabel->setText(BidSystemString());
-  DupBd->update();
+  TBoardPanel::TBoardText board;
+  board.BoardNo = Game.BoardNo;
+  board.DealerLetter = TranslatedSeatName(Game.Dealer).left(1);
+  board.Vulnerability = VulLabels[Game.Vulnerability & 3]->text();
+  board.Seed = FromCore(board::Board.HandSeedText);
+  board.System = BidSystemString();
+  board.NorthSouthVulnerable = IsVulnerable(1);
+  board.EastWestVulnerable = IsVulnerable(2);
+  board.Dealer = Game.Dealer;
+  static_cast<TBoardPanel*>(DupBd)->ShowBoard(board);
 }
 
 void TDeskTop::ShowHCPPoints() {
@@ -240,13 +232,5 @@ void TDeskTop::FillBidBuf(TBidCode call) {
   ContractImg->SetPicture(line);
 }
 
-void TDeskTop::DrawCell(QPainter& canvas, TStringAlignGrid& grid, int column, int row,
-                        const QRect& rect) {
-  QFont font(FontFamily(PlainTextFace));
-  font.setPointSize(LargeFonts() ? 9 : 10);
-  canvas.setFont(font);
-  if (row < 5 || column == 0) canvas.fillRect(rect, ColourOf(Grey));
-  DrawSymbolText(canvas, rect.left() + 1, rect.top(), grid.Cell(column, row).Text, Black, 0);
-}
 
 }  // namespace quintrel::table

@@ -25,6 +25,8 @@
 #include "table/AlignGrid.h"
 #include "table/AppMessages.h"
 #include "table/BidBox.h"
+#include "table/BidReview.h"
+#include "table/BoardPanel.h"
 #include "table/CardDeck.h"
 #include "table/ColourForm.h"
 #include "table/HandView.h"
@@ -145,22 +147,11 @@ void TDeskTop::CreateComponents() {
   // The table, where played cards lie; the auction review covers it.
   Table = Panel(d, "Table", 200, 104, 241, 203, 1);
   Table->SetOuterBevel(TPanel::TBevel::Lowered);
-  BidReviewPanel = Panel(Table, "BidReviewPanel", 0, 0, 241, 203);
-  BidTopPan = Panel(BidReviewPanel, "BidTopPan", 0, 0, 241, 20);
-  const char* headers[4] = {"BPWest", "BPNorth", "BPEast", "BPSouth"};
-  for (int column = 0; column < 4; ++column) {
-    TPanel* header = Panel(BidTopPan, headers[column], 1 + 58 * column, 1, 58, 18);
-    BPanels[(column + 3) % 4] = header;  // columns West, North, East, South
-  }
-  BidReview = new TStringAlignGrid(BidReviewPanel, QStringLiteral("BidReview"));
-  BidReview->setGeometry(1, 21, 239, 148);
-  BidReview->SetColCount(4);
-  for (int column = 0; column < 4; ++column) BidReview->SetColWidth(column, 59);
-  BidReview->SetRowHeight(18);
-  BidReview->setAttribute(Qt::WA_TransparentForMouseEvents);
-  BidReview->DrawCell = [this](QPainter& canvas, int column, int row, const QRect& rect) {
-    DrawCell(canvas, *BidReview, column, row, rect);
-  };
+  auto* review = new TBidReviewPanel(Table);
+  BidReviewPanel = review;
+  BidTopPan = review->BidTopPan;
+  BPanels = review->Headers;
+  BidReview = review->BidReview;
   CloseBidReview = Button(Table, "CloseBidReview", 30, 172, 181, 25);
   ScorePad = new TStringAlignGrid(Table, QStringLiteral("ScorePad"));
   ScorePad->setGeometry(2, 2, 237, 199);
@@ -168,7 +159,7 @@ void TDeskTop::CreateComponents() {
   ScorePad->SetRowHeight(24);
   ScorePad->SetRowCount(5);
   ScorePad->DrawCell = [this](QPainter& canvas, int column, int row, const QRect& rect) {
-    DrawCell(canvas, *ScorePad, column, row, rect);
+    DrawReviewCell(canvas, *ScorePad, column, row, rect);
   };
   ScorePad->hide();
 
@@ -212,27 +203,18 @@ void TDeskTop::CreateComponents() {
   Shape2->SetBrush(0x00FFFF, TShape::TFill::DiagonalCross);
   Shape3->SetBrush(0x00FF00, TShape::TFill::DiagonalCross);
 
-  DupBd = Panel(d, "DupBd", -2, 0, 123, 102);
-  Label(DupBd, "DupBdLabel1", 6, 6, 76, 16);
-  Label(DupBd, "DupBdLabel3", 6, 24, 76, 16);
-  Label(DupBd, "DupBdLabel2", 6, 42, 76, 16);
-  Dup = Panel(DupBd, "Dup", 84, 4, 35, 67);
-  NorthVul = Place(new TShape(Dup, QStringLiteral("NorthVul"), TShape::TKind::Rectangle), 0, 0, 35, 8);
-  SouthVul = Place(new TShape(Dup, QStringLiteral("SouthVul"), TShape::TKind::Rectangle), 0, 59, 35, 8);
-  WestVul = Place(new TShape(Dup, QStringLiteral("WestVul"), TShape::TKind::Rectangle), 0, 8, 8, 51);
-  EastVul = Place(new TShape(Dup, QStringLiteral("EastVul"), TShape::TKind::Rectangle), 27, 8, 8, 51);
-  // The board's number, dealer and vulnerability inside the board, in a
-  // smaller face so that "None" and "Both" fit between the bars.
-  TheBoardNo = Label(Dup, "TheBoardNo", 8, 10, 19, 14, Qt::AlignCenter);
-  TheDealer = Label(Dup, "TheDealer", 8, 26, 19, 14, Qt::AlignCenter);
-  TheVul = Label(Dup, "TheVul", 1, 42, 33, 14, Qt::AlignCenter);
-  for (QLabel* inside : {TheBoardNo, TheDealer, TheVul}) {
-    QFont small = inside->font();
-    small.setPointSize(7);
-    inside->setFont(small);
-  }
-  HandSeed = Label(DupBd, "HandSeed", 6, 72, 113, 14);
-  BidSysLabel = Label(DupBd, "BidSysLabel", 6, 86, 113, 14);
+  auto* boardPanel = new TBoardPanel(d);
+  DupBd = boardPanel;
+  Dup = boardPanel->Dup;
+  NorthVul = boardPanel->NorthVul;
+  SouthVul = boardPanel->SouthVul;
+  WestVul = boardPanel->WestVul;
+  EastVul = boardPanel->EastVul;
+  TheBoardNo = boardPanel->TheBoardNo;
+  TheDealer = boardPanel->TheDealer;
+  TheVul = boardPanel->TheVul;
+  HandSeed = boardPanel->HandSeed;
+  BidSysLabel = boardPanel->BidSysLabel;
 
   HCPPanel = Panel(d, "HCPPanel", 4, 316, 94, 101);
   Label(HCPPanel, "Label2", 6, 8, 82, 16);

@@ -106,8 +106,6 @@ class TDeskTop final : public QMainWindow, public board::TBoardTable {
   void GetNewPlayer() override;
   void ShowHCPPoints() override;
   void HideHCPPoints() override;
-  // Paints a cell of the auction grid and of the score pad.
-  void DrawCell(QPainter& canvas, TStringAlignGrid& grid, int column, int row, const QRect& rect);
   // The developer's seed dialog, then a new board (F11).
   void NewSeedClick();
   // A bidding system chosen from the menu: saved, opened, and a new board
