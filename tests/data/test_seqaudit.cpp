@@ -314,7 +314,8 @@ TEST(SeqAudit, AceAndKeyCardReplies) {
 
 TEST(SeqAudit, TheDefendersFirstAction) {
   ExpectRule("action missed", {
-      {"1H P P P", 2, "KQJ52.84.Q73.962", true},     // a good suit and 8
+      {"1H P P P", 2, "KQJ52.84.Q73.K62", true},     // a good suit and 9
+      {"1H P P P", 2, "KQJ52.84.Q73.962", false},    // a good suit and 8
       {"1H P P P", 2, "98652.84.KQ7.K62", false},    // a poor suit and 8
       {"1H P P P", 2, "A7432.A54.Q6.J92", true},     // the ace and 11
       {"1H P P P", 2, "A7432.954.Q6.J92", false},    // the ace and 7
@@ -323,7 +324,8 @@ TEST(SeqAudit, TheDefendersFirstAction) {
       {"1H P P P", 2, "K85.72.AQ73.K962", false},    // a doubleton heart, three spades
       {"1H P P P", 2, "K85.KJ4.AQ73.K96", true},     // 1NT: 16 with a stopper
       {"1H P P P", 2, "K85.764.AQ73.AK6", false},    // no stopper
-      {"1H P P P", 2, "5.A4.Q732.KQJ962", true},     // six clubs and 11 at the two level
+      {"1H P P P", 2, "5.A4.Q732.KQJ962", true},     // six good clubs and 12 at the two level
+      {"1H P P P", 2, "5.A4.QJ73.Q98762", false},    // six clubs, queen high, and 9
       {"1NT P P P", 2, "KQJ852.84.Q73.96", true},    // six good spades over 1NT
       {"1NT P P P", 2, "KQJ85.984.Q73.96", false},
       {"2S P P P", 2, "5.AJ84.KQ73.K962", true},     // over a weak two

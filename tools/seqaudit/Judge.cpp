@@ -130,12 +130,13 @@ int DummyPoints(const THand& h, int trump) {
 int TotalLow(const THand& h) { return h.Points() + LengthPoints(h); }
 int TotalHigh(const THand& h, int trump) { return TotalLow(h) + ShortPoints(h, trump, 3, 2); }
 
-// Two of the ace, king and queen, the ace or king with the jack, or three
-// of the top five honours.
+// Three cards or more headed by A K, A Q, K Q, A J or K J: the "good" of
+// the conditions.
 bool GoodSuit(const THand& h, int suit) {
-  const bool aceOrKing = h.Holds(suit, 14) || h.Holds(suit, 13);
-  return h.TopHonours(suit) >= 2 || (aceOrKing && h.Holds(suit, 11)) ||
-         (h.Honours(suit) >= 3 && h.TopHonours(suit) >= 1);
+  if (h.Length(suit) < 3) return false;
+  const bool ace = h.Holds(suit, 14), king = h.Holds(suit, 13);
+  return (ace || king) ? (ace + king + h.Holds(suit, 12) >= 2 || h.Holds(suit, 11))
+                       : false;
 }
 
 // The ace; the king with one more; the queen with two more; the jack with three more.
@@ -863,16 +864,15 @@ std::string ActionOverSuit(const THand& h, const TSystemValues& sys, int theirs)
     if (suit == theirs || n < 5) continue;
     const bool good = GoodSuit(h, suit), top = h.TopHonours(suit) >= 1;
     if (suit > theirs) {
-      if ((good && points >= sys.Overcall.Min) || (top && points >= sys.Overcall.Min + 3) ||
-          (n >= 6 && top && points >= sys.Overcall.Min) || points >= sys.Overcall.Min + 4) {
+      if ((good && points >= sys.Overcall.Min + (n >= 6 ? 0 : 1)) ||
+          (top && points >= sys.Overcall.Min + 3) || points >= sys.Overcall.Min + 4) {
         return "an overcall in " + std::string(SuitName(suit)) + " on " + Pts(points);
       }
       if (sys.WeakJumpOvercalls() && n == 6 && good && sys.WeakJumpOvercall.Holds(points) &&
           (!IsMajor(suit) || h.Length(5 - suit) < 4)) {
         return "a weak jump overcall in " + std::string(SuitName(suit)) + " on " + Pts(points);
       }
-    } else if ((good && points >= sys.TwoLevelOvercall) ||
-               (n >= 6 && top && points >= sys.TwoLevelOvercall - 1) ||
+    } else if ((good && points >= sys.TwoLevelOvercall - (n >= 6 ? 1 : 0)) ||
                (top && points >= sys.TwoLevelOvercall + 2)) {
       return "a two-level overcall in " + std::string(SuitName(suit)) + " on " + Pts(points);
     }
@@ -1164,9 +1164,14 @@ void JudgeProtection(const TTurn& t) {
   const int suit = BidStrain(last);
   const int opener = a.SeatOf(a.Opening());
   if (opener % 2 == t.Seat % 2) return;
-  // Both opponents bid the suit.
+  // Both opponents bid the suit: a fit found.
   const int lastBid = a.LastBidBefore(t.I);
-  if (a.SeatOf(lastBid) % 2 != opener % 2 || !a.SideBid(opener, suit, lastBid)) return;
+  const int other = (a.SeatOf(lastBid) + 2) % 4;
+  bool agreed = false;
+  for (int j = 0; j < lastBid; ++j) {
+    if (a.SeatOf(j) == other && IsSuitBid(a.Call(j)) && BidStrain(a.Call(j)) == suit) agreed = true;
+  }
+  if (a.SeatOf(lastBid) % 2 != opener % 2 || !agreed) return;
   const THand& h = t.H;
   const int points = h.Points(), s = h.Length(suit);
   bool shape = true;
@@ -1231,6 +1236,8 @@ void JudgeSoldOut(const TAuction& a, std::vector<TFlag>& out) {
     const int seat = a.SeatOf(j);
     if (seat % 2 == declaring || a.Call(j) != CallPass) continue;
     const THand& h = a.HandOfSeat(seat);
+    // A seat that has not bid needs values of its own to come in.
+    if (a.ActionsOf(seat, a.Count()).empty() && h.Points() < 6) continue;
     for (int suit = 0; suit < 4; ++suit) {
       if (suit == BidStrain(contract)) continue;
       // What partner showed in the suit, and what the seat itself showed
