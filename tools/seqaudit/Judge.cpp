@@ -917,6 +917,9 @@ std::string ActionOverPreempt(const THand& h, const TSystemValues& sys, TBidCode
       return "an overcall in " + std::string(SuitName(suit)) + " on " + Pts(points);
     }
   }
+  int fives = 0;
+  for (int suit = 0; suit < 4; ++suit) fives += suit != theirs && h.Length(suit) >= 5;
+  if (fives >= 2 && points >= 12) return "a two-suited action on " + Pts(points);
   if (h.Balanced() && points >= sys.NoTrumpOvercall.Min + (level >= 3 ? 1 : 0) &&
       Stopper(h, theirs)) {
     return "notrump on a balanced " + Pts(points);
@@ -1322,8 +1325,8 @@ void JudgeCall(const TAuction& a, const TSystemValues& sys, int i, std::vector<T
           JudgeInvitationAnswer(t, sys.NoTrump, "notrump");
         }
       }
-      // Opener's own suit or extra values, passing out a low contract.
-      if (mine.size() == 1 && a.PassOutSeat(i) && partners.empty() && t.Passes()) {
+      // Opener's own suit, the opponents holding a low contract.
+      if (mine.size() == 1 && partners.empty() && t.Passes()) {
         JudgeSecondTurn(t, opening);
       }
       return;
@@ -1336,7 +1339,7 @@ void JudgeCall(const TAuction& a, const TSystemValues& sys, int i, std::vector<T
           JudgeNotrumpResponse(t, opening);
         }
       } else if (a.Shown(opening).Suit >= 0 && BidLevel(open) == 1 &&
-                 (a.Role(i - 1) == TRole::Overcall || a.Role(i - 1) == TRole::TakeoutDouble)) {
+                 a.Role(i - 1) != TRole::Other) {
         JudgeContestedResponse(t, opening);
       }
       return;
@@ -1367,7 +1370,7 @@ void JudgeCall(const TAuction& a, const TSystemValues& sys, int i, std::vector<T
     JudgeAdvance(t, partners[0]);
     return;
   }
-  if (mine.size() == 1 && partners.empty() && t.Passes() && a.PassOutSeat(i) &&
+  if (mine.size() == 1 && partners.empty() && t.Passes() &&
       (a.Role(mine[0]) == TRole::Overcall || a.Role(mine[0]) == TRole::TakeoutDouble)) {
     JudgeSecondTurn(t, mine[0]);
   }
