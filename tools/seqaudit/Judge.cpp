@@ -1016,7 +1016,7 @@ void JudgeDefenderFirstAction(const TTurn& t) {
             action = "a balancing overcall in " + std::string(SuitName(suit));
           }
         }
-        if (h.Points() >= sys.NoTrump.Max) action = "a balancing double on " + Pts(h.Points());
+        if (h.Points() >= sys.NoTrump.Min) action = "a balancing double on " + Pts(h.Points());
       }
     } else if (direct && strain != NoTrump && a.Shown(opening).Suit >= 0 &&
                ((level == 2 && sys.WeakTwoSuits[strain]) || level == 3)) {
