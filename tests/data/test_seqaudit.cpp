@@ -249,6 +249,10 @@ TEST(SeqAudit, ResponsesAndRebids) {
       {"1H P 1NT P 2C P P P", 7, "K852.84.QJ7.K862", false},
       {"1H P 1NT P 2C P 2H P P P", 7, "K852.84.QJ732.K6", false},  // two of each
   });
+  ExpectRule("raise missed", {
+      {"1S P 1NT P 2H P P P", 7, "5.K843.QJ73.K962", true},   // 9 and a singleton: 12
+      {"1S P 1NT P 2H P P P", 7, "52.K843.QJ73.K96", false},  // 10
+  });
   ExpectRule("notrump invitation", {{"1D P 1S P 1NT P 2NT P P P", 7, "AK52.84.Q73.Q862", false},
                                     {"1D P 1S P 1NT P 2NT P P P", 7, "AK52.84.973.9862", true}});
 }
@@ -334,7 +338,10 @@ TEST(SeqAudit, TheDefendersFirstAction) {
       {"1H P 2H P P P", 4, "K852.7.AQ73.K962", true},  // over their raise
       {"1H P 2H P P P", 4, "K852.7.Q973.K962", false},
   });
-  ExpectRule("action missed", {{"1C P P P", 2, "KQJ942.84.J73.62", true}}, WeakJumpSystem());
+  ExpectRule("action missed", {{"1C P P P", 2, "KQJ942.84.J73.62", true},
+                               {"1S P P P", 2, "84.KQJ9742.J7.62", true},   // seven: three level
+                               {"1S P P P", 2, "84.KQJ974.J73.62", false}},
+             WeakJumpSystem());
   ExpectRule("action missed", {{"1C P P P", 2, "KQJ942.84.J73.62", false}});
   ExpectRule("balance missed", {
       {"1H P P P", 4, "K8652.84.Q73.K62", true},

@@ -696,7 +696,11 @@ void JudgeResponderRebid(const TTurn& t, int opening, int response, int rebid) {
   const int other = BidStrain(second);
   if (IsSuitBid(answer) && BidStrain(answer) == other) return;
   const int first = h.Length(suit), next = h.Length(other);
-  if (t.Passes() && first > next) {
+  if (t.Passes() && next >= 4 && DummyPoints(h, other) >= 11) {
+    t.Flag("raise missed", "passes " + CallName(second) + " with " + std::to_string(next) + " " +
+                               SuitName(other) + " and " + std::to_string(DummyPoints(h, other)) +
+                               " dummy points");
+  } else if (t.Passes() && first > next) {
     t.Flag("false preference", "passes " + CallName(second) + " with " + std::to_string(next) +
                                    " " + SuitName(other) + " and " + std::to_string(first) + " " +
                                    SuitName(suit));
@@ -875,6 +879,8 @@ std::string ActionOverSuit(const THand& h, const TSystemValues& sys, int theirs)
     } else if ((good && points >= sys.TwoLevelOvercall - (n >= 6 ? 1 : 0)) ||
                (top && points >= sys.TwoLevelOvercall + 2)) {
       return "a two-level overcall in " + std::string(SuitName(suit)) + " on " + Pts(points);
+    } else if (sys.WeakJumpOvercalls() && n >= 7 && good && sys.WeakJumpOvercall.Holds(points)) {
+      return "a weak jump overcall in " + std::string(SuitName(suit)) + " on " + Pts(points);
     }
   }
   bool shape = true, majorsFour = true;
