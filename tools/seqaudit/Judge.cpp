@@ -696,9 +696,12 @@ void JudgeResponderRebid(const TTurn& t, int opening, int response, int rebid) {
   const int other = BidStrain(second);
   if (IsSuitBid(answer) && BidStrain(answer) == other) return;
   const int first = h.Length(suit), next = h.Length(other);
-  if (t.Passes() && next >= 4 && DummyPoints(h, other) >= 11) {
+  // Shortness in opener's first suit is worth nothing here.
+  const int dummy = DummyPoints(h, other) - (first <= 2 ? (next >= 4 ? 5 - 2 * first : 3 - first)
+                                                          : 0);
+  if (t.Passes() && next >= 4 && dummy >= 11) {
     t.Flag("raise missed", "passes " + CallName(second) + " with " + std::to_string(next) + " " +
-                               SuitName(other) + " and " + std::to_string(DummyPoints(h, other)) +
+                               SuitName(other) + " and " + std::to_string(dummy) +
                                " dummy points");
   } else if (t.Passes() && first > next) {
     t.Flag("false preference", "passes " + CallName(second) + " with " + std::to_string(next) +
