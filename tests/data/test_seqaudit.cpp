@@ -250,7 +250,8 @@ TEST(SeqAudit, ResponsesAndRebids) {
       {"1H P 1NT P 2C P 2H P P P", 7, "K852.84.QJ732.K6", false},  // two of each
   });
   ExpectRule("raise missed", {
-      {"1S P 1NT P 2H P P P", 7, "5.K843.QJ73.K962", true},   // 9 and a singleton: 12
+      {"1S P 1NT P 2H P P P", 7, "Q8.K843.KJ75432.-", true},  // 9 and a void: 14
+      {"1S P 1NT P 2H P P P", 7, "5.K843.QJ73.K962", false},  // short in his spades: 9
       {"1S P 1NT P 2H P P P", 7, "52.K843.QJ73.K96", false},  // 10
   });
   ExpectRule("notrump invitation", {{"1D P 1S P 1NT P 2NT P P P", 7, "AK52.84.Q73.Q862", false},
