@@ -353,6 +353,9 @@ TEST(SeqAudit, TheDefendersFirstAction) {
       {"1H P 2H P P P", 6, "K852.7.QJ73.K962", true},   // 9, short hearts
       {"1H P 2H P P P", 6, "K85.762.QJ73.K96", false},
       {"1H P 2H P P P", 6, "KJ852.72.Q73.K96", true},   // 9 and five spades
+      {"1NT P 2D P 2H P P P", 8, "K852.7.QJ73.K962", true},   // a completed transfer
+      {"1D P 2D P P P", 6, "K852.7.QJ73.K962", false},         // diamonds, not hearts
+      {"1D P 1S P 2D P P P", 8, "K852.QJ73.7.K962", false},    // opener's suit alone
   });
   ExpectRule("overcall", {
       {"1H 1S P P P", 2, "KQJ5.843.Q73.962", true},     // four cards

@@ -1183,6 +1183,12 @@ void JudgeProtection(const TTurn& t) {
   for (int j = 0; j < lastBid; ++j) {
     if (a.SeatOf(j) == other && IsSuitBid(a.Call(j)) && BidStrain(a.Call(j)) == suit) agreed = true;
   }
+  // A transfer over 1NT, completed: the transfer showed five cards.
+  if (lastBid >= 2 && a.SeatOf(a.Opening()) == a.SeatOf(lastBid) &&
+      a.Call(a.Opening()) == MakeBid(1, NoTrump) && IsMajor(suit) &&
+      a.Call(lastBid - 2) == MakeBid(2, suit - 1)) {
+    agreed = true;
+  }
   if (a.SeatOf(lastBid) % 2 != opener % 2 || !agreed) return;
   const THand& h = t.H;
   const int points = h.Points(), s = h.Length(suit);
