@@ -345,6 +345,8 @@ TEST(SeqAudit, TheDefendersFirstAction) {
              WeakJumpSystem());
   ExpectRule("action missed", {{"1C P P P", 2, "KQJ942.84.J73.62", false}});
   ExpectRule("balance missed", {
+      {"1H P 1NT P 2C P P P", 8, "QJ9542.32.A9.KJ3", true},  // six spades over their 2C
+      {"1H P 1NT P 2C P P P", 8, "J95432.32.A9.KQ3", false},
       {"1H P P P", 4, "K8652.84.Q73.K62", true},
       {"1H P P P", 4, "K8652.84.973.J62", false},
       {"1H P P P", 4, "K852.72.A973.K96", true},     // 10 and the shape
@@ -422,6 +424,8 @@ TEST(SeqAudit, LaterTurnsAndSellingOut) {
       {"1H 1S 2H P P P", 6, "KQJ85.984.Q73.96", false},
       {"1H 2C P P P", 5, "5.AKQJ76.A8.T732", true},      // opener's own six
       {"1H X 2H P P P", 6, "AK52.7.AQ73.K962", true},    // the doubler's 17
+      {"1D 1S P 2S P P P", 5, "92.A73.AKQJ42.75", true},  // three top honours at the three level
+      {"1D 1S P 2S P P P", 5, "92.A73.KQJ942.75", false},
   });
   // Partner's raise showed three: six hearts make nine, two spades is not
   // to be passed out.

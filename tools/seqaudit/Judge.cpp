@@ -1203,9 +1203,29 @@ void JudgeProtection(const TTurn& t) {
   }
   for (int other = 0; other < 4; ++other) {
     if (other == suit || h.Length(other) < 5 || h.TopHonours(other) == 0) continue;
-    if (CheapestLevel(last, other) == 2 && s <= 2 && points >= 9) {
+    if (CheapestLevel(last, other) <= 2 && s <= 2 && points >= 9) {
       t.Flag("protection missed", "lets them play " + CallName(last) + " with five " +
                                       SuitName(other) + " and " + Pts(points));
+      return;
+    }
+  }
+}
+
+// The passing-out seat of a side that has only passed, the opponents in a
+// low contract: six cards headed by the ace, king or queen and jack that can
+// be bid at the two level come in.
+void JudgeSixCardBalance(const TTurn& t) {
+  const TBidCode last = t.A.LastBidCode(t.I);
+  if (!IsBid(last) || BidLevel(last) > 2 || t.A.Doubled(t.I)) return;
+  const THand& h = t.H;
+  for (int suit = 0; suit < 4; ++suit) {
+    const int n = h.Length(suit);
+    const bool headed = h.Holds(suit, 14) || h.Holds(suit, 13) ||
+                        (h.Holds(suit, 12) && h.Holds(suit, 11));
+    if (n < 6 || !headed || t.A.SideBid((t.Seat + 1) % 4, suit, t.I)) continue;
+    if (CheapestLevel(last, suit) <= 2 && h.Points() >= 9) {
+      t.Flag("balance missed", "lets them play " + CallName(last) + " with " + std::to_string(n) +
+                                   " " + SuitName(suit) + " and " + Pts(h.Points()));
       return;
     }
   }
@@ -1230,12 +1250,17 @@ void JudgeSecondTurn(const TTurn& t, int action) {
   }
   const TShown shown = a.Shown(action);
   if (shown.Suit < 0 || BidLevel(last) > 3) return;
+  // A preempt has told its story.
+  if (action == a.Opening() && BidLevel(a.Call(action)) >= 2) return;
   const int suit = shown.Suit;
   const int n = h.Length(suit);
+  // Their cue bid of the suit.
+  if (IsSuitBid(last) && BidStrain(last) == suit) return;
   if (n < 6 || !GoodSuit(h, suit)) return;
   const int level = CheapestLevel(last, suit);
   const int theirs = IsSuitBid(last) ? h.Length(BidStrain(last)) : 13;
-  if (level <= 2 || (level == 3 && (n >= 7 || (points >= 13 && theirs <= 1)))) {
+  if (level <= 2 || (level == 3 && (n >= 7 || points >= 15 ||
+                                     (points >= 13 && (h.TopHonours(suit) == 3 || theirs <= 1))))) {
     t.Flag("long suit sold out", "lets them play " + CallName(last) + " with " +
                                      std::to_string(n) + " good " + SuitName(suit));
   }
@@ -1374,7 +1399,9 @@ void JudgeCall(const TAuction& a, const TSystemValues& sys, int i, std::vector<T
   // The defending side.
   if (mine.empty() && partners.empty()) {
     if (t.Passes() && a.PassOutSeat(i) && i > opening + 3) {
+      const std::size_t before = out.size();
       JudgeProtection(t);
+      if (out.size() == before) JudgeSixCardBalance(t);
     } else {
       JudgeDefenderFirstAction(t);
     }
