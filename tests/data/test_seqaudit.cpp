@@ -331,6 +331,8 @@ TEST(SeqAudit, TheDefendersFirstAction) {
       {"1H P P P", 2, "K85.764.AQ73.AK6", false},    // no stopper
       {"1H P P P", 2, "5.A4.Q732.KQJ962", true},     // six good clubs and 12 at the two level
       {"1H P P P", 2, "5.A4.QJ73.Q98762", false},    // six clubs, queen high, and 9
+      {"1H P P P", 2, "4.A5.KQ642.JT987", true},     // five-five in the minors, 10
+      {"1H P P P", 2, "4.85.KJ642.QT987", false},    // five-five, 6
       {"1NT P P P", 2, "KQJ852.84.Q73.96", true},    // six good spades over 1NT
       {"1NT P P P", 2, "KQJ85.984.Q73.96", false},
       {"2S P P P", 2, "5.AJ84.KQ73.K962", true},     // over a weak two

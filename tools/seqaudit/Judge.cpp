@@ -901,6 +901,9 @@ std::string ActionOverSuit(const THand& h, const TSystemValues& sys, int theirs)
   if (h.Balanced() && sys.NoTrumpOvercall.Holds(points) && Stopper(h, theirs)) {
     return "a 1NT overcall on a balanced " + Pts(points);
   }
+  int fives = 0;
+  for (int suit = 0; suit < 4; ++suit) fives += suit != theirs && h.Length(suit) >= 5;
+  if (fives >= 2 && points >= 10) return "a two-suited overcall on " + Pts(points);
   if (points >= 17 && s <= 2) return "a strong action on " + Pts(points);
   return {};
 }
@@ -984,6 +987,9 @@ std::string ActionOverRaise(const THand& h, int theirs) {
     if (suit != theirs && h.Length(suit) < 3) shape = false;
   }
   if (shape && s <= 1 && points >= 12) return "a takeout double on " + Pts(points);
+  int fives = 0;
+  for (int suit = 0; suit < 4; ++suit) fives += suit != theirs && h.Length(suit) >= 5;
+  if (fives >= 2 && points >= 11) return "a two-suited bid on " + Pts(points);
   for (int suit = 0; suit < 4; ++suit) {
     const int n = h.Length(suit);
     if (suit == theirs || n < 5 || !GoodSuit(h, suit)) continue;
