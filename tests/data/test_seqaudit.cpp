@@ -352,6 +352,8 @@ TEST(SeqAudit, TheDefendersFirstAction) {
       {"1H P P P", 4, "K8652.84.Q73.K62", true},
       {"1H P P P", 4, "K8652.84.973.J62", false},
       {"1H P P P", 4, "K852.72.A973.K96", true},     // 10 and the shape
+      {"2H P P P", 4, "A8763.98.A92.K72", true},     // five spades and 11 over a weak two
+      {"2H P P P", 4, "A8763.98.Q92.872", false},    // 8
   });
   ExpectRule("protection missed", {
       {"1H P 2H P P P", 6, "K852.7.QJ73.K962", true},   // 9, short hearts

@@ -1001,6 +1001,23 @@ std::string ActionOverRaise(const THand& h, int theirs) {
   return {};
 }
 
+// The passing-out seat over a weak two: a suit, the shape or the points.
+std::string BalancingOverWeakTwo(const THand& h, int theirs) {
+  const int points = h.Points(), s = h.Length(theirs);
+  for (int suit = theirs + 1; suit < 4; ++suit) {
+    if (h.Length(suit) >= 5 && h.TopHonours(suit) >= 1 && points >= 10) {
+      return "a balancing overcall in " + std::string(SuitName(suit)) + " on " + Pts(points);
+    }
+  }
+  bool shape = true;
+  for (int suit = 0; suit < 4; ++suit) {
+    if (suit != theirs && h.Length(suit) < 3) shape = false;
+  }
+  if (shape && s <= 2 && points >= 11) return "a balancing double on " + Pts(points);
+  if (points >= 14 && s <= 3) return "a balancing action on " + Pts(points);
+  return {};
+}
+
 void JudgeDefenderFirstAction(const TTurn& t) {
   const TAuction& a = t.A;
   const int opening = a.Opening();
@@ -1036,6 +1053,8 @@ void JudgeDefenderFirstAction(const TTurn& t) {
     } else if (direct && strain != NoTrump && a.Shown(opening).Suit >= 0 &&
                ((level == 2 && sys.WeakTwoSuits[strain]) || level == 3)) {
       action = ActionOverPreempt(h, sys, open);
+    } else if (balancing && level == 2 && strain != NoTrump && sys.WeakTwoSuits[strain]) {
+      action = BalancingOverWeakTwo(h, strain);
     }
     if (!action.empty()) {
       t.Flag(balancing ? "balance missed" : "action missed",
