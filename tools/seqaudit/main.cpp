@@ -1,6 +1,6 @@
 // seqaudit: the board auditor.
 //
-//   seqaudit [--data DIR] [--boards N] [--seed S] [--details] SOURCE.bids [FILE.seq]
+//   seqaudit [--data DIR] [--boards N] [--seed S] [--details] [--check] SOURCE.bids [FILE.seq]
 //
 // Deals N boards (200 unless told) from every record of the sequence file
 // with the program's dealer and judges every call of every board, the
@@ -13,7 +13,8 @@
 // Prints, for the file and for every record with a flagged board, the
 // share of boards flagged, and for each flag the seat, the call and the
 // rule with how many boards broke it; --details prints every flagged board
-// as well. N and S are the learner's side.
+// as well. N and S are the learner's side; with --check the exit status
+// is 1 when a call of theirs is flagged.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -39,8 +40,8 @@ using namespace quintrel;
 using namespace quintrel::seqaudit;
 
 int Usage() {
-  std::cerr << "usage: seqaudit [--data DIR] [--boards N] [--seed S] [--details] SOURCE.bids "
-               "[FILE.seq]\n";
+  std::cerr << "usage: seqaudit [--data DIR] [--boards N] [--seed S] [--details] [--check] "
+               "SOURCE.bids [FILE.seq]\n";
   return 2;
 }
 
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
   std::string dataDir = RunningProgramFolder(), sourcePath, seqPath;
   int boards = 200;
   long long seed = 1;
-  bool details = false;
+  bool details = false, check = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     bool hasValue = i + 1 < argc;
@@ -117,6 +118,8 @@ int main(int argc, char** argv) {
       seed = std::atoll(argv[++i]);
     } else if (arg == "--details") {
       details = true;
+    } else if (arg == "--check") {
+      check = true;
     } else if (!arg.empty() && arg[0] != '-' && sourcePath.empty()) {
       sourcePath = arg;
     } else if (!arg.empty() && arg[0] != '-' && seqPath.empty()) {
@@ -260,5 +263,5 @@ int main(int argc, char** argv) {
                 << count.Example << ")\n";
     }
   }
-  return 0;
+  return check && learnerFlags > 0 ? 1 : 0;
 }
