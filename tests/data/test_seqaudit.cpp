@@ -324,6 +324,8 @@ TEST(SeqAudit, TheDefendersFirstAction) {
       {"1H P P P", 2, "98652.84.KQ7.K62", false},    // a poor suit and 8
       {"1H P P P", 2, "A7432.A54.Q6.J92", true},     // the ace and 11
       {"1H P P P", 2, "A7432.954.Q6.J92", false},    // the ace and 7
+      {"1H P P P", 2, "KT9532.A8.62.K95", true},     // six, king-ten at the top, 10
+      {"1H P P P", 2, "KT9532.A8.62.Q95", false},    // the same with 9
       {"1H P P P", 2, "K852.7.AQ73.K962", true},     // takeout shape, 12
       {"1H P P P", 2, "K852.72.AQ73.K96", true},     // a doubleton heart, four spades
       {"1H P P P", 2, "K85.72.AQ73.K962", false},    // a doubleton heart, three spades

@@ -872,7 +872,8 @@ std::string ActionOverSuit(const THand& h, const TSystemValues& sys, int theirs)
     const bool good = GoodSuit(h, suit), top = h.TopHonours(suit) >= 1;
     if (suit > theirs) {
       if ((good && points >= sys.Overcall.Min + (n >= 6 ? 0 : 1)) ||
-          (top && points >= sys.Overcall.Min + 3) || points >= sys.Overcall.Min + 4) {
+          (top && points >= sys.Overcall.Min + (n >= 6 ? 2 : 3)) ||
+          points >= sys.Overcall.Min + 4) {
         return "an overcall in " + std::string(SuitName(suit)) + " on " + Pts(points);
       }
       if (sys.WeakJumpOvercalls() && n == 6 && good && sys.WeakJumpOvercall.Holds(points) &&
