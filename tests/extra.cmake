@@ -7,11 +7,23 @@ if(TARGET data_tests)
   if(TARGET seqc_lib)
     target_link_libraries(data_tests PRIVATE seqc_lib)
   endif()
+  if(TARGET seqaudit_lib)
+    target_link_libraries(data_tests PRIVATE seqaudit_lib)
+  endif()
   get_property(sequence_files GLOBAL PROPERTY QUINTREL_SEQUENCE_FILES)
   string(REPLACE ";" "," sequence_list "${sequence_files}")
   target_compile_definitions(data_tests PRIVATE QUINTREL_SEQUENCE_FILES="${sequence_list}"
     QUINTREL_SYSTEMS_DIR="${CMAKE_SOURCE_DIR}/data/systems")
   add_dependencies(data_tests quintrel_data)
+  # No call of the learner's side in any shipped system breaks the board
+  # auditor's rules (a small deal from every record).
+  file(GLOB system_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/systems/*.bids)
+  foreach(source ${system_sources})
+    get_filename_component(system_name ${source} NAME_WE)
+    add_test(NAME data.seqaudit.${system_name}
+      COMMAND seqaudit --data ${QUINTREL_DATA_DIR} --boards 20 --check ${source})
+    set_tests_properties(data.seqaudit.${system_name} PROPERTIES LABELS data)
+  endforeach()
   # Every shipped file passes the sequence checker.
   foreach(sequence_file ${sequence_files})
     add_test(NAME data.seqcheck.${sequence_file}

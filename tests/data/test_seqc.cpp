@@ -135,6 +135,67 @@ TEST(Seqc, FaultsAreReportedAtTheirLines) {
   }
 }
 
+// The system values of the header are read and checked, and nothing of
+// them reaches the records.
+TEST(Seqc, SystemValuesAreReadAndLeftOutOfTheRecords) {
+  const std::string values =
+      "file: T.seq\n"
+      "opening: 11-19, rule of 20\n"
+      "majors: four cards\n"
+      "notrump: 12-14\n"
+      "weak twos: 7-10, diamonds, spades\n"
+      "strong twos: hearts\n"
+      "raise: 6-9, four trumps\n"
+      "jump overcalls: weak 5-9\n"
+      "negative double: no\n"
+      "ace asking: keycards 0314\n";
+  TCompiledSystem with = CompileSystem(values + Source(1, ""), Tables());
+  TCompiledSystem without = CompileSystem(Source(0, ""), Tables());
+  ASSERT_TRUE(with.Ok()) << with.Errors[0].Message;
+  EXPECT_TRUE(with.FileBytes() == without.FileBytes());
+  const TSystemValues& v = with.Values;
+  EXPECT_EQ(v.Opening.Min, 11);
+  EXPECT_EQ(v.Opening.Max, 19);
+  EXPECT_TRUE(v.RuleOfTwenty);
+  EXPECT_EQ(v.MajorLength, 4);
+  EXPECT_EQ(v.NoTrump.Max, 14);
+  EXPECT_EQ(v.WeakTwo.Min, 7);
+  EXPECT_TRUE((v.WeakTwoSuits == std::array<bool, 4>{false, true, false, true}));
+  EXPECT_TRUE((v.StrongTwoSuits == std::array<bool, 4>{false, false, true, false}));
+  EXPECT_EQ(v.RaiseTrumps, 4);
+  EXPECT_EQ(v.WeakJumpOvercall.Max, 9);
+  EXPECT_FALSE(v.NegativeDouble);
+  EXPECT_EQ(v.AceAsking, TAceAsking::KeyCards0314);
+  // Left out, a value keeps its standard figure.
+  EXPECT_EQ(v.TakeoutDouble, 12);
+  EXPECT_EQ(without.Values.MajorLength, 5);
+
+  const std::vector<std::pair<std::string, std::string>> bad = {
+      {"opening: 12", ""},  // a single figure is a range of one: sound
+      {"opening: 12-21, rule of 19", "is not points such as 12-21"},
+      {"majors: six cards", "\"five cards\" or \"four cards\""},
+      {"notrump: 17-15", "is not points such as 15-17"},
+      {"weak twos: 6-10, clubs", "\"none\", or points and suits"},
+      {"weak twos: 6-10", "\"none\", or points and suits"},
+      {"raise: 6-9, seven trumps", "and the trumps: three or four"},
+      {"jump overcalls: strong", "\"none\", or \"weak\""},
+      {"negative double: maybe", "\"yes\" or \"no\""},
+      {"ace asking: roman", "\"aces\", \"keycards 1430\""},
+      {"notrump: 15-17\nnotrump: 15-17", "\"notrump\" is given twice"},
+  };
+  for (const auto& [line, message] : bad) {
+    TCompiledSystem s = CompileSystem("file: T.seq\n" + line + "\n" + Source(1, ""), Tables());
+    if (message.empty()) {
+      EXPECT_TRUE(s.Ok()) << line;
+      continue;
+    }
+    ASSERT_FALSE(s.Ok()) << line;
+    EXPECT_NE(s.Errors[0].Message.find(message), std::string::npos)
+        << line << ": " << s.Errors[0].Message;
+    EXPECT_GE(s.Errors[0].Line, 2) << line;
+  }
+}
+
 TEST(Seqc, ARecordThatCannotBeDealtIsRefused) {
   // Both partners to hold the ace of hearts.
   TCompiledSystem s = CompileSystem(

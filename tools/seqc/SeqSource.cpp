@@ -191,6 +191,7 @@ class TCompiler {
   TCompiledSystem out_;
   std::optional<TSequenceSource> current_;
   std::size_t errorsAtStart_ = 0;  // of the current sequence
+  std::set<std::string> headerKeys_;  // system values given so far
 };
 
 TCompiledSystem TCompiler::Run(std::string_view source) {
@@ -239,8 +240,16 @@ void TCompiler::HeaderLine(int line, const std::string& key, const std::string& 
       Error(line, "\"" + value + "\" is no file name");
     }
     out_.FileName = value;
+  } else if (IsSystemKey(key)) {
+    if (!headerKeys_.insert(key).second) {
+      Error(line, "\"" + key + "\" is given twice");
+      return;
+    }
+    std::string error;
+    if (!ReadSystemValue(key, value, out_.Values, error)) Error(line, error);
   } else {
-    Error(line, "\"" + key + "\" comes before the first sequence; only system and file may");
+    Error(line, "\"" + key + "\" comes before the first sequence; only system, file and the "
+                "system values may");
   }
 }
 

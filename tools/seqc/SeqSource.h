@@ -15,6 +15,7 @@
 
 #include "dealer/DealTables.h"
 #include "dealer/SequenceRecord.h"
+#include "SystemValues.h"
 
 namespace quintrel::seqc {
 
@@ -46,6 +47,7 @@ struct TCompiledSequence {
 struct TCompiledSystem {
   std::string SystemName;  // "system:"
   std::string FileName;    // "file:", the sequence file to write
+  TSystemValues Values;    // what the system's calls promise (header keys)
   std::vector<TCompiledSequence> Sequences;
   std::vector<TDiagnostic> Errors;
 

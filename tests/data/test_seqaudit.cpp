@@ -1,0 +1,444 @@
+// The board auditor's rules: for each, hands it must flag and hands it must
+// let pass, each in its place in an auction.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Judge.h"
+#include "SystemValues.h"
+#include "model/Common.h"
+
+namespace {
+
+using namespace quintrel;
+using namespace quintrel::seqaudit;
+using seqc::TSystemValues;
+
+// A board whose seat of the judged call holds the hand given (and any
+// other seat named), the other seats sharing the cards left in order.
+TBoard MakeBoard(const std::string& auction, int dealer, const std::map<int, std::string>& hands) {
+  TBoard board;
+  board.Dealer = dealer;
+  std::istringstream words(auction);
+  for (std::string w; words >> w;) board.Calls.push_back(BidTextToCode(w));
+  std::uint16_t used[4] = {};
+  for (const auto& [seat, text] : hands) {
+    auto hand = ParseHand(text);
+    EXPECT_TRUE(hand) << text;
+    if (!hand) continue;
+    board.Hands[seat] = *hand;
+    for (int suit = 0; suit < 4; ++suit) used[suit] |= hand->Ranks[suit];
+  }
+  int seat = 0;
+  while (hands.count(seat)) ++seat;
+  int held = 0;
+  for (int suit = 3; suit >= 0; --suit) {
+    for (int rank = 14; rank >= 2 && seat < 4; --rank) {
+      if ((used[suit] >> rank) & 1) continue;
+      board.Hands[seat].Ranks[suit] |= std::uint16_t(1u << rank);
+      if (++held == 13) {
+        held = 0;
+        do ++seat;
+        while (seat < 4 && hands.count(seat));
+      }
+    }
+  }
+  return board;
+}
+
+struct TCase {
+  std::string Auction;  // from the dealer N on
+  int Call;             // the judged call, 1 for the dealer's first
+  std::string Hand;     // the hand that makes it
+  bool Flagged;
+  std::string Partner = "";  // partner's hand, when it matters
+};
+
+// Every case judged with the system; a flagged case must carry the rule at
+// its call, and an unflagged one must carry none there.
+void ExpectRule(const std::string& rule, const std::vector<TCase>& cases,
+                const TSystemValues& system = {}) {
+  for (const TCase& c : cases) {
+    const int seat = (c.Call - 1) % 4;
+    std::map<int, std::string> hands{{seat, c.Hand}};
+    if (!c.Partner.empty()) hands[(seat + 2) % 4] = c.Partner;
+    const TBoard board = MakeBoard(c.Auction, 0, hands);
+    bool found = false;
+    std::string others;
+    for (const TFlag& f : JudgeBoard(board, system)) {
+      if (f.Call != c.Call - 1) continue;
+      if (f.Rule == rule) found = true;
+      else others += f.Rule + " (" + f.Why + ") ";
+    }
+    EXPECT_EQ(found, c.Flagged) << rule << ": " << c.Auction << ", call " << c.Call << ", "
+                                << c.Hand;
+    if (!c.Flagged) {
+      EXPECT_EQ(others, "") << c.Auction << ", call " << c.Call << ", " << c.Hand;
+    }
+  }
+}
+
+TSystemValues FourCardSystem() {
+  TSystemValues s;
+  s.MajorLength = 4;
+  s.RaiseTrumps = 4;
+  s.NoTrump = {12, 14};
+  s.NoTrumpRebid = {15, 17};
+  s.RuleOfTwenty = true;
+  return s;
+}
+
+TSystemValues WeakJumpSystem() {
+  TSystemValues s;
+  s.WeakJumpOvercall = {6, 10};
+  s.AceAsking = seqc::TAceAsking::KeyCards1430;
+  return s;
+}
+
+TEST(SeqAudit, HandsReadAndWriteBack) {
+  auto hand = ParseHand("AKJ52.K4.-.Q65432");
+  ASSERT_TRUE(hand);
+  EXPECT_EQ(hand->Points(), 13);
+  EXPECT_EQ(hand->Length(3), 5);
+  EXPECT_EQ(hand->Length(1), 0);
+  EXPECT_EQ(HandText(*hand), "AKJ52.K4.-.Q65432");
+  EXPECT_FALSE(ParseHand("AKJ52.K4.Q6532"));    // three suits
+  EXPECT_FALSE(ParseHand("AKJ52.K4.2.Q653"));   // twelve cards
+  EXPECT_FALSE(ParseHand("AAJ52.K4.32.Q6532")); // the ace twice
+  EXPECT_TRUE(ParseHand("AKQJ.T98.765.432")->Balanced());
+  EXPECT_FALSE(ParseHand("AKQJ2.T98.76.432")->Balanced() &&
+               ParseHand("AKQJ2.T98.7.5432")->Balanced());
+}
+
+TEST(SeqAudit, OpeningsAndThePassesBeforeThem) {
+  ExpectRule("opening missed", {
+      {"P P P P", 1, "AK52.K4.J73.Q962", true},
+      {"P P P P", 4, "AK52.K4.J73.Q962", true},     // fourth seat too
+      {"P P P P", 1, "AK52.K4.J73.9862", false},    // 11, flat
+      {"P P P P", 2, "AKJ52.Q4.J7.9862", false},    // 11 and 5-4: the rule of 20 is not played
+      {"P P P P", 1, "AKJ532.K4.-.98632", true},    // 11 and 6-5: 22 with the two longest
+  });
+  TSystemValues twenty = FourCardSystem();
+  ExpectRule("opening missed", {{"P P P P", 2, "AKJ52.Q4.J7.9862", true}}, twenty);
+  ExpectRule("weak two missed", {
+      {"P P P P", 1, "KQJ942.84.J73.62", true},
+      {"P P P P", 3, "AJ9842.84.J73.62", true},
+      {"P P P P", 1, "KQJ942.8432.J7.6", false},  // a four-card side major
+      {"P P P P", 1, "K98642.84.J73.62", false},  // a poor suit
+      {"P P P P", 4, "KQJ942.84.J73.62", false},  // fourth seat
+  });
+  ExpectRule("preempt missed", {
+      {"P P P P", 1, "KQJ9642.84.J7.62", true},
+      {"P P P P", 1, "9876432.84.KJ7.Q", false},
+  });
+  ExpectRule("opening suit", {
+      {"1H P P P", 1, "AK52.KQ84.J73.62", true},     // four hearts, five-card majors
+      {"1C P P P", 1, "AK852.84.J7.KQ62", true},     // five spades
+      {"1H P P P", 1, "AKJ52.KQ842.73.2", true},     // 5-5: the higher first
+      {"1D P P P", 1, "AK52.KQ84.QJ73.2", false},
+      {"1D P P P", 1, "AK52.KQ8.QJ73.62", true},     // balanced 16: 1NT
+      {"1S P P P", 1, "AKJ52.KQ842.73.2", false},
+      {"1D P P P", 1, "AK52.KQ84.J73.62", false},    // 4=4=3=2 may open 1D on three
+  });
+  ExpectRule("opening strength", {
+      {"1H P P P", 1, "A52.KQ842.J73.62", true},     // 10
+      {"1H P P P", 1, "AK2.AKQJ42.KQ3.2", true},     // 22
+      {"1H P P P", 1, "A52.KQ842.J73.A2", false},
+  });
+  ExpectRule("notrump opening", {
+      {"1NT P P P", 1, "AK52.K84.J73.Q62", true},    // 13
+      {"1NT P P P", 1, "AK532.K8.J7.KQ62", true},    // 5-4-2-2
+      {"1NT P P P", 1, "AK52.K84.Q73.KJ2", false},
+  });
+  ExpectRule("weak two", {
+      {"2S P P P", 1, "KQJ9642.8.J73.62", true},     // seven cards
+      {"2S P P P", 1, "KQ9864.84.J73.62", false},
+      {"2S P P P", 1, "K98642.84.J73.62", true},     // 4 points
+      {"2S P P P", 1, "986432.K4.KJ3.62", true},     // no top honour
+  });
+  ExpectRule("preempt", {
+      {"3S P P P", 1, "KQJ964.84.J73.62", true},     // six cards, first seat
+      {"P P 3S P P P", 3, "KQJ964.84.J73.62", false},  // third seat
+      {"3S P P P", 1, "KQJ9642.A4.K7.62", true},     // an opening hand
+      {"3S P P P", 1, "KQJ9642.84.J7.62", false},
+  });
+  // With the rule of 20 a ten-count with seven cards and a side suit opens.
+  ExpectRule("preempt", {{"3S P P P", 1, "KQ96432.6.JT9.A8", true},
+                         {"3S P P P", 1, "KQ96432.6.JT9.Q8", false}},
+             twenty);
+}
+
+TEST(SeqAudit, ResponsesAndRebids) {
+  ExpectRule("response missed", {
+      {"1H P P P", 3, "K52.84.QJ73.9862", true},
+      {"1H P P P", 3, "952.84.QJ73.8642", false},  // 3
+  });
+  ExpectRule("support denied", {
+      {"1H P 1NT P P P", 3, "K52.843.QJ73.K86", true},
+      {"1H P 1NT P P P", 3, "K52.84.QJ73.K862", false},
+  });
+  ExpectRule("support denied", {{"1H P 1NT P P P", 3, "K52.843.QJ73.K86", false}},
+             FourCardSystem());
+  ExpectRule("notrump response", {
+      {"1H P 1NT P P P", 3, "K852.84.QJ7.K862", true},   // four spades
+      {"1C P 1NT P P P", 3, "K85.8432.QJ7.K86", true},   // four hearts over a minor
+      {"1H P 1NT P P P", 3, "K85.84.QJ73.AK62", true},   // 13
+      {"1S P 1NT P P P", 3, "K8.8432.QJ73.K62", false},
+  });
+  ExpectRule("single raise", {
+      {"1H P 2H P P P", 3, "K852.84.QJ73.K62", true},    // two hearts
+      {"1H P 2H P P P", 3, "K852.Q843.KJ732.-", true},   // 9 and a void: 14 dummy points
+      {"1H P 2H P P P", 3, "K85.843.QJ73.K62", false},
+  });
+  ExpectRule("limit raise", {
+      {"1S P 3S P P P", 3, "AK52.K843.QJ73.2", true},    // 12 and a singleton
+      {"1S P 3S P P P", 3, "AK5.K843.QJ7.862", true},    // three trumps
+      {"1S P 3S P P P", 3, "AK52.843.QJ73.J6", false},
+  });
+  ExpectRule("new suit", {
+      {"1H P 2C P P P", 3, "K852.84.Q73.K862", true},    // 8 at the two level
+      {"1H P 1S P P P", 3, "K85.84.Q732.K862", true},    // three spades
+      {"1H P 2C P P P", 3, "K85.84.Q73.AKJ62", false},
+  });
+  ExpectRule("invitation missed", {
+      {"1H P 2H P P P", 5, "A5.AKJ84.KJ73.62", true},    // 16 and five hearts
+      {"1H P 2H P P P", 5, "A52.AK843.J73.62", false},
+  });
+  ExpectRule("game try", {
+      {"1H P 2H P 3H P P P", 5, "A52.KQ843.K73.62", true},  // 12 and five hearts
+      {"1H P 2H P 3H P P P", 5, "A5.AKJ843.KQJ.62", true},  // 18 and six: game
+      {"1H P 2H P 3H P P P", 5, "A52.AKJ84.K73.62", false},
+  });
+  ExpectRule("game on a raise", {
+      {"1H P 2H P 4H P P P", 5, "A52.AKJ84.K73.62", true},  // 15, 5-3-3-2
+      {"1H P 2H P 4H P P P", 5, "A5.AKJ843.KQ7.62", false},
+  });
+  ExpectRule("game try accepted", {
+      {"1H P 2H P 3H P 4H P P P", 7, "852.K84.Q73.J862", true},
+      {"1H P 2H P 3H P 4H P P P", 7, "K52.K84.Q73.J862", false},
+  });
+  ExpectRule("game try declined", {
+      {"1H P 2H P 3H P P P", 7, "K52.K842.Q7.J862", true},  // 9 and a doubleton, four trumps
+      {"1H P 2H P 3H P P P", 7, "852.K84.Q73.J862", false},
+  });
+  ExpectRule("limit raise passed", {
+      {"1S P 3S P P P", 5, "AQ8654.K4.K73.62", true},     // 12 and six spades
+      {"1S P 3S P P P", 5, "AQ865.K42.K73.62", false},
+  });
+  ExpectRule("limit raise accepted", {
+      {"1S P 3S P 4S P P P", 5, "AQ865.K42.J73.62", true},   // 10, 5-3-3-2
+      {"1S P 3S P 4S P P P", 5, "AQ865.K42.K73.62", false},
+  });
+  ExpectRule("notrump rebid", {
+      {"1D P 1S P 1NT P P P", 5, "A52.AK4.KJ73.Q62", true},  // 17
+      {"1D P 1S P 1NT P P P", 5, "A52.K4.KJ7432.Q2", false},
+      {"1D P 1S P 1NT P P P", 5, "A52.K.KJ732.Q962", true},  // a singleton
+  });
+  ExpectRule("reverse", {
+      {"1D P 1S P 2H P P P", 5, "A2.KJ84.KJ732.62", true},   // 12
+      {"1D P 1S P 2H P P P", 5, "A2.AQ84.AKJ73.62", false},
+      {"1D P 1S P 2H P P P", 5, "A.AQ842.AKJ73.62", true},   // hearts as long
+  });
+  ExpectRule("false preference", {
+      {"1H P 1NT P 2C P P P", 7, "K852.843.QJ73.K6", true},  // three hearts, two clubs
+      {"1H P 1NT P 2C P 2H P P P", 7, "K852.84.QJ7.K862", true},
+      {"1H P 1NT P 2C P P P", 7, "K852.84.QJ7.K862", false},
+      {"1H P 1NT P 2C P 2H P P P", 7, "K852.84.QJ732.K6", false},  // two of each
+  });
+  ExpectRule("raise missed", {
+      {"1S P 1NT P 2H P P P", 7, "Q8.K843.KJ75432.-", true},  // 9 and a void: 14
+      {"1S P 1NT P 2H P P P", 7, "5.K843.QJ73.K962", false},  // short in his spades: 9
+      {"1S P 1NT P 2H P P P", 7, "52.K843.QJ73.K96", false},  // 10
+  });
+  ExpectRule("notrump invitation", {{"1D P 1S P 1NT P 2NT P P P", 7, "AK52.84.Q73.Q862", false},
+                                    {"1D P 1S P 1NT P 2NT P P P", 7, "AK52.84.973.9862", true}});
+}
+
+TEST(SeqAudit, NotrumpOpenings) {
+  ExpectRule("notrump raise missed", {
+      {"1NT P P P", 3, "K52.Q84.QJ73.J62", true},    // 9
+      {"1NT P P P", 3, "K52.Q84.J732.962", false},
+      {"2NT P P P", 3, "K52.Q84.9732.962", true},    // 5 opposite 20-21
+  });
+  ExpectRule("transfer missed", {{"1NT P P P", 3, "J98642.84.Q73.62", true}});
+  ExpectRule("notrump invitation", {
+      {"1NT P 2NT P P P", 3, "K52.Q84.QJ73.K62", true},   // 11
+      {"1NT P 2NT P P P", 3, "K52.Q84.QJ73.962", false},
+  });
+  ExpectRule("notrump game", {
+      {"1NT P 3NT P P P", 3, "K52.Q84.J732.962", true},   // 6
+      {"1NT P 3NT P P P", 3, "AK2.AQ4.KJ73.962", true},   // 17: slam values
+      {"1NT P 3NT P P P", 3, "K52.Q84.QJ73.K62", false},
+  });
+  ExpectRule("invitation with game values", {
+      {"1NT P 2C P 2H P 3H P P P", 7, "K852.QJ84.KJ732.-", true},  // a void
+      {"1NT P 2C P 2H P 3H P P P", 7, "K852.QJ84.J73.62", false},
+  });
+  ExpectRule("invitation missed", {
+      {"1NT P 2D P 2H P P P", 7, "K5.QJ842.KJ73.62", true},
+      {"1NT P 2D P 2H P P P", 7, "95.QJ842.9873.62", false},
+  });
+  ExpectRule("invitation declined", {
+      {"1NT P 2NT P P P", 5, "AK52.AQ4.KJ7.962", true},       // 17
+      {"1NT P 2C P 2H P 3H P P P", 9, "AK5.AQ42.KJ7.962", true},
+      {"1NT P 2NT P P P", 5, "AK52.AQ4.QJ7.962", false},
+  });
+  ExpectRule("invitation accepted", {
+      {"1NT P 2NT P 3NT P P P", 5, "AK52.AQ4.Q73.962", true},  // 15
+      {"1NT P 2NT P 3NT P P P", 5, "AK52.AQ4.QJ7.962", false},
+  });
+}
+
+TEST(SeqAudit, AceAndKeyCardReplies) {
+  ExpectRule("ace reply", {
+      {"1S P 3S P 4NT P 5D P 6S P P P", 7, "AQ52.A84.Q73.962", true},   // two aces
+      {"1S P 3S P 4NT P 5H P 6S P P P", 7, "AQ52.A84.Q73.962", false},
+      {"1S P 3S P 4NT P 5C P 5S P P P", 7, "KQ52.Q84.Q73.J62", false},  // none
+      {"1NT P 4C P 4S P 6NT P P P", 5, "AK5.AQ4.KJ73.962", false},      // Gerber: two
+      {"1NT P 4C P 4H P 6NT P P P", 5, "AK5.AQ4.KJ73.962", true},
+  });
+  // Key cards: the aces and the trump king; the queen splits the two.
+  ExpectRule("ace reply", {
+      {"1S P 3S P 4NT P 5H P 6S P P P", 7, "KQ52.A84.Q73.962", true},   // two with the queen
+      {"1S P 3S P 4NT P 5S P 6S P P P", 7, "KQ52.A84.Q73.962", false},
+      {"1S P 3S P 4NT P 5C P 6S P P P", 7, "K852.A84.Q73.962", true},   // 1430: two is 5H
+      {"1S P 3S P 4NT P 5C P 6S P P P", 7, "8652.A84.QJ3.962", false},  // 1430: one is 5C
+      // The trump is the opening suit when partner's raise was artificial.
+      {"1H P 2NT P 3D P 4NT P 5D P 6H P P P", 9, "A5.KQJ84.KJ73.62", true},
+  }, WeakJumpSystem());
+  TSystemValues swedish;
+  swedish.AceAsking = seqc::TAceAsking::KeyCards0314;
+  ExpectRule("ace reply", {{"1S P 3S P 4NT P 5C P 6S P P P", 7, "8652.A84.QJ3.962", true},
+                           {"1S P 3S P 4NT P 5D P 6S P P P", 7, "8652.A84.QJ3.962", false}},
+             swedish);
+}
+
+TEST(SeqAudit, TheDefendersFirstAction) {
+  ExpectRule("action missed", {
+      {"1H P P P", 2, "KQJ52.84.Q73.K62", true},     // a good suit and 9
+      {"1H P P P", 2, "KQJ52.84.Q73.962", false},    // a good suit and 8
+      {"1H P P P", 2, "98652.84.KQ7.K62", false},    // a poor suit and 8
+      {"1H P P P", 2, "A7432.A54.Q6.J92", true},     // the ace and 11
+      {"1H P P P", 2, "A7432.954.Q6.J92", false},    // the ace and 7
+      {"1H P P P", 2, "KT9532.A8.62.K95", true},     // six, king-ten at the top, 10
+      {"1H P P P", 2, "KT9532.A8.62.Q95", false},    // the same with 9
+      {"1H P P P", 2, "K852.7.AQ73.K962", true},     // takeout shape, 12
+      {"1H P P P", 2, "K852.72.AQ73.K96", true},     // a doubleton heart, four spades
+      {"1H P P P", 2, "K85.72.AQ73.K962", false},    // a doubleton heart, three spades
+      {"1H P P P", 2, "K85.KJ4.AQ73.K96", true},     // 1NT: 16 with a stopper
+      {"1H P P P", 2, "K85.764.AQ73.AK6", false},    // no stopper
+      {"1H P P P", 2, "5.A4.Q732.KQJ962", true},     // six good clubs and 12 at the two level
+      {"1H P P P", 2, "5.A4.QJ73.Q98762", false},    // six clubs, queen high, and 9
+      {"1H P P P", 2, "4.A5.KQ642.JT987", true},     // five-five in the minors, 10
+      {"1H P P P", 2, "4.85.KJ642.QT987", false},    // five-five, 6
+      {"1NT P P P", 2, "KQJ852.84.Q73.96", true},    // six good spades over 1NT
+      {"1NT P P P", 2, "KQJ85.984.Q73.96", false},
+      {"2S P P P", 2, "5.AJ84.KQ73.K962", true},     // over a weak two
+      {"3S P P P", 2, "5.AJ84.KQ73.K962", true},     // over a preempt
+      {"3S P P P", 2, "5.AJ84.Q732.K962", false},    // 10
+      {"1H P 2H P P P", 4, "K852.7.AQ73.K962", true},  // over their raise
+      {"1H P 2H P P P", 4, "K852.7.Q973.K962", false},
+  });
+  ExpectRule("action missed", {{"1C P P P", 2, "KQJ942.84.J73.62", true},
+                               {"1S P P P", 2, "84.KQJ9742.J7.62", true},   // seven: three level
+                               {"1S P P P", 2, "84.KQJ974.J73.62", false}},
+             WeakJumpSystem());
+  ExpectRule("action missed", {{"1C P P P", 2, "KQJ942.84.J73.62", false}});
+  ExpectRule("balance missed", {
+      {"1H P 1NT P 2C P P P", 8, "QJ9542.32.A9.KJ3", true},  // six spades over their 2C
+      {"1H P 1NT P 2C P P P", 8, "J95432.32.A9.KQ3", false},
+      {"1H P P P", 4, "K8652.84.Q73.K62", true},
+      {"1H P P P", 4, "K8652.84.973.J62", false},
+      {"1H P P P", 4, "K852.72.A973.K96", true},     // 10 and the shape
+      {"2H P P P", 4, "A8763.98.A92.K72", true},     // five spades and 11 over a weak two
+      {"2H P P P", 4, "A8763.98.Q92.872", false},    // 8
+  });
+  ExpectRule("protection missed", {
+      {"1H P 2H P P P", 6, "K852.7.QJ73.K962", true},   // 9, short hearts
+      {"1H P 2H P P P", 6, "K85.762.QJ73.K96", false},
+      {"1H P 2H P P P", 6, "KJ852.72.Q73.K96", true},   // 9 and five spades
+      {"1NT P 2D P 2H P P P", 8, "K852.7.QJ73.K962", true},   // a completed transfer
+      {"1D P 2D P P P", 6, "K852.7.QJ73.K962", false},         // diamonds, not hearts
+      {"1D P 1S P 2D P P P", 8, "K852.QJ73.7.K962", false},    // opener's suit alone
+  });
+  ExpectRule("overcall", {
+      {"1H 1S P P P", 2, "KQJ5.843.Q73.962", true},     // four cards
+      {"1H 1S P P P", 2, "KJ852.843.73.962", true},     // 5
+      {"1H 1S P P P", 2, "KQJ52.843.A7.962", false},
+      {"1H 2C P P P", 2, "A5.843.K7.K98642", false},    // six clubs, 10 at the two level
+      {"1H 2C P P P", 2, "A5.843.Q73.K9862", true},     // five poor clubs and 9
+      {"1NT 2H P P P", 2, "A5.J9843.Q73.K62", true},    // five poor hearts over 1NT
+      {"1NT 2H P P P", 2, "5.KQ9843.Q73.962", false},   // six hearts
+  });
+  ExpectRule("notrump overcall", {
+      {"1H 1NT P P P", 2, "K85.KJ4.Q973.K96", true},   // 13
+      {"1H 1NT P P P", 2, "K85.764.AQ73.AK6", true},   // no stopper
+      {"1H 1NT P P P", 2, "K85.KJ4.AQ73.K96", false},
+  });
+  ExpectRule("takeout double", {
+      {"1H X P 1S P P P", 2, "K85.K74.AQ73.K96", true},   // three hearts
+      {"1H X P 1S P P P", 2, "K8.74.AQ732.KJ96", true},   // two spades
+      {"1H X P 1S P P P", 2, "K852.7.AQ73.K962", false},
+      {"1H X P 1S P P P", 2, "AK5.AK4.AQ73.962", false},  // 18: any shape
+  });
+  ExpectRule("jump overcall", {
+      {"1C 2S P P P", 2, "KQJ94.84.J73.962", true},     // five cards
+      {"1C 2S P P P", 2, "KQJ942.A4.KJ7.62", true},     // 14
+      {"1C 2S P P P", 2, "KQJ942.84.J73.62", false},
+  }, WeakJumpSystem());
+}
+
+TEST(SeqAudit, SupportAndValuesInCompetition) {
+  ExpectRule("support not raised", {
+      {"1H 1S P P P", 3, "852.K843.Q73.J62", true},      // four hearts, 6 dummy points
+      {"1H X P 1S P P P", 3, "852.K843.Q73.J62", true},
+      {"1H 1S P P P", 3, "852.843.Q73.K962", false},
+      {"1H 1S P P P", 3, "852.KJ8.Q73.K962", true},      // three hearts and 9
+      {"1H 1S P P P", 4, "85.K432.Q73.KJ62", false},     // no fit, 9
+      {"1H 1S P P P", 4, "Q852.K4.J73.K962", true},      // W: four spades for the overcall
+  });
+  ExpectRule("values not shown", {
+      {"1H 1S P P P", 3, "A52.K4.KJ73.Q962", true},
+      {"1H X P 1S P P P", 3, "A52.K4.KJ73.Q962", true},
+      {"1H 1S P P P", 4, "52.K4.KJ73.AQ962", true},      // 13 opposite the overcall
+  });
+  ExpectRule("negative double missed", {
+      {"1C 1S P P P", 3, "852.K843.Q73.K96", true},
+      {"1D 1H 1S P P P", 3, "K852.843.Q7.K962", true},   // 1S shows five
+      {"1D 1H 1S P P P", 3, "K8652.84.Q7.K962", false},
+      {"1D 1S 1NT P P P", 3, "K85.K843.Q7.Q962", true},  // 1NT denies four hearts
+      {"1D 1S 1NT P P P", 3, "K85.K84.Q73.Q962", false},
+  });
+  ExpectRule("notrump response", {{"1D 1S 1NT P P P", 3, "852.K84.QJ7.K962", true}});
+  ExpectRule("double left in", {
+      {"1H X P P P", 4, "852.843.Q73.9632", true},
+      {"1H X P P P", 4, "85.KQJ94.Q73.962", false},
+  });
+  ExpectRule("free answer missed", {
+      {"1H X 2H P P P", 4, "K8652.84.QJ3.962", true},
+      {"1H X 2H P P P", 4, "86532.84.973.962", false},
+  });
+}
+
+TEST(SeqAudit, LaterTurnsAndSellingOut) {
+  ExpectRule("long suit sold out", {
+      {"1H 1S 2H P P P", 6, "KQJ852.84.Q73.96", true},
+      {"1H 1S 2H P P P", 6, "KQJ85.984.Q73.96", false},
+      {"1H 2C P P P", 5, "5.AKQJ76.A8.T732", true},      // opener's own six
+      {"1H X 2H P P P", 6, "AK52.7.AQ73.K962", true},    // the doubler's 17
+      {"1D 1S P 2S P P P", 5, "92.A73.AKQJ42.75", true},  // three top honours at the three level
+      {"1D 1S P 2S P P P", 5, "92.A73.KQJ942.75", false},
+  });
+  // Partner's raise showed three: six hearts make nine, two spades is not
+  // to be passed out.
+  ExpectRule("sold out", {
+      {"1D 1H 1S 2H 2S P P P", 6, "AT.KT9763.KQ9.Q8", true, "Q52.A84.J73.9762"},
+      {"1D 1H 1S 2H 2S P P P", 6, "AT5.KT976.KQ9.Q8", false, "Q42.A84.J73.9762"},
+  });
+}
+
+}  // namespace

@@ -1,0 +1,1457 @@
+#include "Judge.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace quintrel::seqaudit {
+
+using seqc::TAceAsking;
+using seqc::TSystemValues;
+
+int THand::Length(int suit) const { return std::popcount(Ranks[suit]); }
+
+int THand::SuitPoints(int suit) const {
+  return 4 * Holds(suit, 14) + 3 * Holds(suit, 13) + 2 * Holds(suit, 12) + Holds(suit, 11);
+}
+
+int THand::Points() const {
+  int points = 0;
+  for (int suit = 0; suit < 4; ++suit) points += SuitPoints(suit);
+  return points;
+}
+
+int THand::TopHonours(int suit) const {
+  return Holds(suit, 14) + Holds(suit, 13) + Holds(suit, 12);
+}
+
+int THand::Honours(int suit) const { return TopHonours(suit) + Holds(suit, 11) + Holds(suit, 10); }
+
+int THand::Longest() const {
+  int most = 0;
+  for (int suit = 0; suit < 4; ++suit) most = std::max(most, Length(suit));
+  return most;
+}
+
+bool THand::Balanced() const {
+  int doubletons = 0;
+  for (int suit = 0; suit < 4; ++suit) {
+    int n = Length(suit);
+    if (n < 2 || n > 5) return false;
+    doubletons += n == 2;
+  }
+  return doubletons <= 1;
+}
+
+std::optional<THand> ParseHand(std::string_view text) {
+  THand hand;
+  int suit = 3;
+  int cards = 0;
+  for (char c : text) {
+    if (c == '.' || c == ' ') {
+      if (--suit < 0) return std::nullopt;
+      continue;
+    }
+    if (c == '-') continue;
+    int rank = Rank(c);
+    if (rank == 0 || hand.Holds(suit, rank)) return std::nullopt;
+    hand.Ranks[suit] |= std::uint16_t(1u << rank);
+    ++cards;
+  }
+  if (suit != 0 || cards != 13) return std::nullopt;
+  return hand;
+}
+
+std::string HandText(const THand& hand) {
+  static constexpr char letters[] = "--23456789TJQKA";
+  std::string text;
+  for (int suit = 3; suit >= 0; --suit) {
+    if (suit != 3) text += '.';
+    bool any = false;
+    for (int rank = 14; rank >= 2; --rank) {
+      if (hand.Holds(suit, rank)) text += letters[rank], any = true;
+    }
+    if (!any) text += '-';
+  }
+  return text;
+}
+
+namespace {
+
+constexpr int Clubs = 0, Diamonds = 1, Hearts = 2, Spades = 3;
+constexpr bool IsMajor(int suit) { return suit == Hearts || suit == Spades; }
+constexpr bool IsBid(TBidCode code) { return IsContractBid(code); }
+constexpr bool IsSuitBid(TBidCode code) { return IsBid(code) && BidStrain(code) != NoTrump; }
+
+const char* SuitName(int suit) {
+  static constexpr const char* names[] = {"clubs", "diamonds", "hearts", "spades", "notrump"};
+  return names[suit];
+}
+
+std::string CallName(TBidCode code) {
+  if (code == CallPass) return "pass";
+  if (code == CallDouble) return "double";
+  if (code == CallRedouble) return "redouble";
+  static constexpr const char* strains[] = {"C", "D", "H", "S", "NT"};
+  return std::to_string(BidLevel(code)) + strains[BidStrain(code)];
+}
+
+std::string Pts(int points) { return std::to_string(points) + " points"; }
+
+// Hand valuation. Length points: one for every card over four in a suit.
+int LengthPoints(const THand& h) {
+  int points = 0;
+  for (int suit = 0; suit < 4; ++suit) points += std::max(0, h.Length(suit) - 4);
+  return points;
+}
+
+// Shortness outside the trump suit: void, singleton, doubleton.
+int ShortPoints(const THand& h, int trump, int voidPoints, int singletonPoints) {
+  int points = 0;
+  for (int suit = 0; suit < 4; ++suit) {
+    if (suit == trump) continue;
+    int n = h.Length(suit);
+    points += n == 0 ? voidPoints : n == 1 ? singletonPoints : n == 2 ? 1 : 0;
+  }
+  return points;
+}
+
+// Dummy points in support of partner's suit: with four trumps 5, 3, 1 for
+// a void, singleton and doubleton; with three 3, 2, 1; with fewer none.
+int DummyPoints(const THand& h, int trump) {
+  int trumps = h.Length(trump);
+  if (trumps >= 4) return h.Points() + ShortPoints(h, trump, 5, 3);
+  if (trumps == 3) return h.Points() + ShortPoints(h, trump, 3, 2);
+  return h.Points();
+}
+
+// The opener's total after a fit: points, length points, and 3, 2, 1 for
+// a void, singleton and doubleton outside trumps. Its lower figure leaves
+// the shortness out.
+int TotalLow(const THand& h) { return h.Points() + LengthPoints(h); }
+int TotalHigh(const THand& h, int trump) { return TotalLow(h) + ShortPoints(h, trump, 3, 2); }
+
+// Three cards or more headed by A K, A Q, K Q, A J or K J: the "good" of
+// the conditions.
+bool GoodSuit(const THand& h, int suit) {
+  if (h.Length(suit) < 3) return false;
+  const bool ace = h.Holds(suit, 14), king = h.Holds(suit, 13);
+  return (ace || king) ? (ace + king + h.Holds(suit, 12) >= 2 || h.Holds(suit, 11))
+                       : false;
+}
+
+// The ace; the king with one more; the queen with two more; the jack with three more.
+bool Stopper(const THand& h, int suit) {
+  int n = h.Length(suit);
+  return h.Holds(suit, 14) || (h.Holds(suit, 13) && n >= 2) || (h.Holds(suit, 12) && n >= 3) ||
+         (h.Holds(suit, 11) && n >= 4) || n >= 5;
+}
+
+int Shortest(const THand& h) {
+  int least = 13;
+  for (int suit = 0; suit < 4; ++suit) least = std::min(least, h.Length(suit));
+  return least;
+}
+
+// The two longest suits together.
+int TwoLongest(const THand& h) {
+  int l[4] = {h.Length(0), h.Length(1), h.Length(2), h.Length(3)};
+  std::sort(l, l + 4);
+  return l[3] + l[2];
+}
+
+// A hand that opens the bidding: the system's points, or its rule of 20,
+// or a hand whose shape makes up for a point or two short of it.
+bool OpeningValues(const THand& h, const TSystemValues& sys) {
+  int points = h.Points();
+  if (points >= sys.Opening.Min) return true;
+  if (points < 10) return false;
+  if (sys.RuleOfTwenty && points + TwoLongest(h) >= 20) return true;
+  return points + TwoLongest(h) >= 22;
+}
+
+// The lowest level at which a strain can be bid over the last bid.
+int CheapestLevel(TBidCode lastBid, int strain) {
+  if (!IsBid(lastBid)) return 1;
+  int level = BidLevel(lastBid);
+  return strain > BidStrain(lastBid) ? level : level + 1;
+}
+
+// What a call shows in a suit: the suit and the fewest cards held.
+struct TShown {
+  int Suit = -1;
+  int Cards = 0;
+};
+
+// A call's role in the auction, as far as the rules need it.
+enum class TRole {
+  Other,
+  Opening,
+  Overcall,        // a natural suit or notrump overcall, the defenders' first action
+  TakeoutDouble,   // the defenders' first action
+  Conventional,    // a cue bid, unusual 2NT and the like: the defenders' first action
+};
+
+class TAuction {
+ public:
+  TAuction(const TBoard& board, const TSystemValues& sys) : b_(board), sys_(sys) {
+    const int n = int(board.Calls.size());
+    shown_.assign(n, {});
+    role_.assign(n, TRole::Other);
+    for (int i = 0; i < n; ++i) Interpret(i);
+  }
+
+  int Count() const { return int(b_.Calls.size()); }
+  TBidCode Call(int i) const { return b_.Calls[i]; }
+  int SeatOf(int i) const { return (b_.Dealer + i) % 4; }
+  const THand& Hand(int i) const { return b_.Hands[SeatOf(i)]; }
+  const THand& HandOfSeat(int seat) const { return b_.Hands[seat]; }
+  int Opening() const { return opening_; }
+  TShown Shown(int i) const { return shown_[i]; }
+  TRole Role(int i) const { return role_[i]; }
+
+  // The last contract bid before call i; -1 when there is none.
+  int LastBidBefore(int i) const {
+    for (int j = i - 1; j >= 0; --j) {
+      if (IsBid(Call(j))) return j;
+    }
+    return -1;
+  }
+  TBidCode LastBidCode(int i) const {
+    int j = LastBidBefore(i);
+    return j < 0 ? NoCall : Call(j);
+  }
+  // Every call of the seat of call i before it is a pass.
+  bool OnlyPassedBefore(int seat, int i) const {
+    for (int j = 0; j < i; ++j) {
+      if (SeatOf(j) == seat && Call(j) != CallPass) return false;
+    }
+    return true;
+  }
+  // The calls of one seat before i, passes left out.
+  std::vector<int> ActionsOf(int seat, int before) const {
+    std::vector<int> out;
+    for (int j = 0; j < before; ++j) {
+      if (SeatOf(j) == seat && Call(j) != CallPass) out.push_back(j);
+    }
+    return out;
+  }
+  // The two calls before i are passes and a bid was made: passing ends the auction.
+  bool PassOutSeat(int i) const {
+    return i >= 3 && Call(i - 1) == CallPass && Call(i - 2) == CallPass && LastBidBefore(i) >= 0;
+  }
+  // A doubled or redoubled contract.
+  bool Doubled(int i) const {
+    for (int j = i - 1; j >= 0 && !IsBid(Call(j)); --j) {
+      if (Call(j) == CallDouble || Call(j) == CallRedouble) return true;
+    }
+    return false;
+  }
+  // Has a seat of the side of 'seat' bid this suit before call i?
+  bool SideBid(int seat, int suit, int before) const {
+    for (int j = 0; j < before; ++j) {
+      if (SeatOf(j) % 2 == seat % 2 && IsSuitBid(Call(j)) && BidStrain(Call(j)) == suit) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  void Interpret(int i);
+
+  const TBoard& b_;
+  const TSystemValues& sys_;
+  int opening_ = -1;
+  std::vector<TShown> shown_;
+  std::vector<TRole> role_;
+};
+
+// The natural meaning of the calls that the rules read later: openings,
+// the defenders' first actions, responses and opener's rebids of a
+// natural one-level opening.
+void TAuction::Interpret(int i) {
+  const TBidCode c = Call(i);
+  const int seat = SeatOf(i);
+  if (!IsBid(c) && c != CallDouble) return;
+  if (opening_ < 0) {
+    if (!IsBid(c)) return;
+    opening_ = i;
+    role_[i] = TRole::Opening;
+    int level = BidLevel(c), strain = BidStrain(c);
+    if (strain == NoTrump) return;
+    if (level == 1) {
+      shown_[i] = {strain, strain == Clubs || strain == Diamonds ? 3 : sys_.MajorLength};
+    } else if (level == 2 && sys_.WeakTwoSuits[strain]) {
+      shown_[i] = {strain, 6};
+    } else if (level == 2 && sys_.StrongTwoSuits[strain]) {
+      shown_[i] = {strain, 5};
+    } else if (level >= 3) {
+      shown_[i] = {strain, level == 3 ? 6 : 7};
+    }
+    return;
+  }
+  const int opener = SeatOf(opening_);
+  const bool defender = seat % 2 != opener % 2;
+  const int partner = (seat + 2) % 4;
+  if (defender && OnlyPassedBefore(seat, i) && OnlyPassedBefore(partner, i)) {
+    // The defenders' first action.
+    if (c == CallDouble) {
+      // Of a natural suit: a double of an artificial call shows that suit.
+      const int doubled = LastBidBefore(i);
+      if (doubled >= 0 && shown_[doubled].Suit >= 0) role_[i] = TRole::TakeoutDouble;
+      return;
+    }
+    int strain = BidStrain(c);
+    int cheapest = CheapestLevel(LastBidCode(i), strain);
+    if (strain == NoTrump) {
+      role_[i] = BidLevel(c) == cheapest ? TRole::Overcall : TRole::Conventional;
+    } else if (SideBid(opener, strain, i)) {
+      role_[i] = TRole::Conventional;  // a cue bid
+    } else {
+      role_[i] = TRole::Overcall;
+      shown_[i] = {strain, BidLevel(c) > cheapest ? 6 : 5};
+    }
+    return;
+  }
+  if (!IsSuitBid(c)) return;
+  // A raise of partner's natural suit shows support: eight cards together.
+  for (int j = i - 2; j >= 0; j -= 4) {
+    if (shown_[j].Suit == BidStrain(c) && OnlyPassedBefore(seat, i) &&
+        ActionsOf(partner, i).size() == 1) {
+      shown_[i] = {BidStrain(c), std::max(3, 8 - shown_[j].Cards)};
+      return;
+    }
+  }
+  const TShown opening = shown_[opening_];
+  if (opening.Suit < 0 || BidLevel(Call(opening_)) != 1) return;
+  const int strain = BidStrain(c);
+  const int cheapest = CheapestLevel(LastBidCode(i), strain);
+  if (seat == (opener + 2) % 4 && OnlyPassedBefore(seat, i)) {
+    // Responder's first call: a new suit at its cheapest level.
+    if (strain != opening.Suit && BidLevel(c) == cheapest && BidLevel(c) <= 2) {
+      shown_[i] = {strain, 4};
+    }
+  } else if (seat == opener && ActionsOf(seat, i).size() == 1 && BidLevel(c) == cheapest) {
+    // Opener's rebid: his suit again, or a new suit.
+    if (strain == opening.Suit) shown_[i] = {strain, opening.Cards + 1};
+    else if (!SideBid(seat, strain, i)) shown_[i] = {strain, 4};
+  }
+}
+
+// One call being judged.
+struct TTurn {
+  const TAuction& A;
+  const TSystemValues& Sys;
+  int I;
+  int Seat;
+  const THand& H;
+  TBidCode C;
+  std::vector<TFlag>& Out;
+
+  void Flag(std::string rule, std::string why) const {
+    Out.push_back({Seat, I, std::move(rule), std::move(why)});
+  }
+  int Partner() const { return (Seat + 2) % 4; }
+  bool Passes() const { return C == CallPass; }
+};
+
+// ---------------------------------------------------------------------
+// Openings: the first bid of the auction, and the passes before it.
+
+void JudgeOpeningSeat(const TTurn& t) {
+  const THand& h = t.H;
+  const TSystemValues& sys = t.Sys;
+  const int points = h.Points();
+  if (t.Passes()) {
+    if (OpeningValues(h, sys)) {
+      t.Flag("opening missed", "passes " + Pts(points) + " with a longest suit of " +
+                                   std::to_string(h.Longest()));
+      return;
+    }
+    if (t.I >= 3) return;  // passing out in fourth seat is never wrong
+    for (int suit = 0; suit < 4; ++suit) {
+      const int n = h.Length(suit);
+      if (n == 6 && sys.WeakTwoSuits[suit] && sys.WeakTwo.Holds(points) && GoodSuit(h, suit) &&
+          Shortest(h) > 0 && (!IsMajor(suit) || h.Length(5 - suit) < 4)) {
+        t.Flag("weak two missed", "passes six good " + std::string(SuitName(suit)) + " and " +
+                                      Pts(points));
+        return;
+      }
+      if (n >= 7 && sys.Preempt.Holds(points) && GoodSuit(h, suit)) {
+        t.Flag("preempt missed", "passes " + std::to_string(n) + " good " + SuitName(suit) +
+                                     " and " + Pts(points));
+        return;
+      }
+    }
+    return;
+  }
+  if (!IsBid(t.C)) return;
+  const int level = BidLevel(t.C), strain = BidStrain(t.C);
+  if (level == 1 && strain != NoTrump) {
+    const int n = h.Length(strain);
+    if (!OpeningValues(h, sys)) {
+      t.Flag("opening strength", "opens on " + Pts(points));
+    } else if (points > sys.Opening.Max) {
+      t.Flag("opening strength", "opens one of a suit on " + Pts(points));
+    }
+    int fewest = IsMajor(strain) ? sys.MajorLength : strain == Clubs ? 3 : sys.DiamondLength;
+    const bool fourFourThreeTwo = h.Length(Spades) == 4 && h.Length(Hearts) == 4 &&
+                                  h.Length(Diamonds) == 3 && h.Length(Clubs) == 2;
+    if (strain == Diamonds && fourFourThreeTwo) fewest = 3;
+    if (n < fewest) {
+      t.Flag("opening suit", "opens " + CallName(t.C) + " with " + std::to_string(n) + " cards");
+      return;
+    }
+    for (int other = 0; other < 4; ++other) {
+      const int m = h.Length(other);
+      const bool openable = !IsMajor(other) || m >= sys.MajorLength;
+      if (other != strain && openable && (m > n || (m == n && m >= 5 && other > strain))) {
+        t.Flag("opening suit", "opens " + CallName(t.C) + " with " + std::to_string(m) + " " +
+                                   SuitName(other) + " and " + std::to_string(n) + " " +
+                                   SuitName(strain));
+        return;
+      }
+    }
+    if (sys.NoTrump.Holds(points) && h.Balanced() && h.Longest() == 4) {
+      t.Flag("opening suit", "opens one of a suit on a balanced " + Pts(points) +
+                                 ", a notrump opening");
+    }
+    return;
+  }
+  if (strain == NoTrump && level <= 2) {
+    const seqc::TPointRange& range = level == 1 ? sys.NoTrump : sys.TwoNoTrump;
+    if (!range.Holds(points)) {
+      t.Flag("notrump opening", "opens " + CallName(t.C) + " on " + Pts(points));
+    } else if (!h.Balanced()) {
+      t.Flag("notrump opening", "opens " + CallName(t.C) + " unbalanced");
+    }
+    return;
+  }
+  if (level == 2 && sys.WeakTwoSuits[strain]) {
+    const int n = h.Length(strain);
+    if (n != 6) {
+      t.Flag("weak two", "opens " + CallName(t.C) + " with " + std::to_string(n) + " cards");
+    } else if (!sys.WeakTwo.Holds(points)) {
+      t.Flag("weak two", "opens " + CallName(t.C) + " on " + Pts(points));
+    } else if (h.TopHonours(strain) == 0 || h.Honours(strain) < 2) {
+      t.Flag("weak two", "opens " + CallName(t.C) + " on a poor suit");
+    }
+    return;
+  }
+  if (level >= 3 && strain != NoTrump) {
+    const int n = h.Length(strain);
+    if (n < (level == 3 ? 7 : 8) - (t.I == 2 ? 1 : 0)) {
+      t.Flag("preempt", "opens " + CallName(t.C) + " with " + std::to_string(n) + " cards");
+    } else if (t.I < 3 && (level == 3 ? OpeningValues(h, sys) : points >= sys.Opening.Min)) {
+      t.Flag("preempt", "opens " + CallName(t.C) + " on " + Pts(points) +
+                            " and an opening hand");
+    } else if (!sys.Preempt.Holds(points)) {
+      t.Flag("preempt", "opens " + CallName(t.C) + " on " + Pts(points));
+    } else if (level == 3 && h.TopHonours(strain) == 0) {
+      t.Flag("preempt", "opens " + CallName(t.C) + " on a poor suit");
+    }
+  }
+}
+
+// ---------------------------------------------------------------------
+// Responses to partner's natural opening of one of a suit, the next
+// opponent passing.
+
+void JudgeResponse(const TTurn& t, int opening) {
+  const THand& h = t.H;
+  const TSystemValues& sys = t.Sys;
+  const int suit = BidStrain(t.A.Call(opening));
+  const int points = h.Points();
+  if (t.Passes()) {
+    if (points >= 6) t.Flag("response missed", "passes partner's opening with " + Pts(points));
+    return;
+  }
+  if (!IsBid(t.C)) return;
+  const int level = BidLevel(t.C), strain = BidStrain(t.C);
+  if (t.C == MakeBid(1, NoTrump)) {
+    if (!sys.NoTrumpResponse.Holds(points)) {
+      t.Flag("notrump response", "answers 1NT on " + Pts(points));
+      return;
+    }
+    for (int major = Hearts; major <= Spades; ++major) {
+      if (major > suit && h.Length(major) >= 4) {
+        t.Flag("notrump response", "answers 1NT with four " + std::string(SuitName(major)) +
+                                       " to bid at the one level");
+        return;
+      }
+    }
+    const int support = sys.MajorLength >= 5 ? 3 : 4;
+    if (IsMajor(suit) && h.Length(suit) >= support && points <= sys.Raise.Max) {
+      t.Flag("support denied", "answers 1NT with " + std::to_string(h.Length(suit)) + " " +
+                                   SuitName(suit) + " and " + Pts(points) + ", a raise");
+    }
+    return;
+  }
+  if (strain == suit && IsMajor(suit) && level == 2) {
+    const int dummy = DummyPoints(h, suit);
+    if (h.Length(suit) < sys.RaiseTrumps) {
+      t.Flag("single raise", "raises with " + std::to_string(h.Length(suit)) + " trumps");
+    } else if (dummy > sys.Raise.Max + 1) {
+      t.Flag("single raise", "raises once with " + std::to_string(dummy) +
+                                 " dummy points, a limit raise");
+    } else if (dummy < sys.Raise.Min) {
+      t.Flag("single raise", "raises on " + std::to_string(dummy) + " dummy points");
+    }
+    return;
+  }
+  if (strain == suit && IsMajor(suit) && level == 3) {
+    const int dummy = DummyPoints(h, suit);
+    if (h.Length(suit) < 4) {
+      t.Flag("limit raise", "jumps to three with " + std::to_string(h.Length(suit)) + " trumps");
+    } else if (dummy >= sys.LimitRaise.Max + 2) {
+      t.Flag("limit raise", "invites with " + std::to_string(dummy) +
+                                " dummy points, the values of game");
+    } else if (dummy < sys.LimitRaise.Min - 1) {
+      t.Flag("limit raise", "invites on " + std::to_string(dummy) + " dummy points");
+    }
+    return;
+  }
+  if (strain != suit && strain != NoTrump && level == CheapestLevel(t.A.Call(opening), strain)) {
+    const int n = h.Length(strain);
+    if (n < 4) {
+      t.Flag("new suit", "bids " + CallName(t.C) + " with " + std::to_string(n) + " cards");
+    } else if (level == 1 && points < 6) {
+      t.Flag("new suit", "answers " + CallName(t.C) + " on " + Pts(points));
+    } else if (level == 2 && points + (n >= 6 ? 1 : 0) < sys.TwoOverOne) {
+      t.Flag("new suit", "answers " + CallName(t.C) + " at the two level on " + Pts(points));
+    }
+  }
+}
+
+// The next opponent overcalled or doubled partner's opening of one of a
+// suit.
+void JudgeContestedResponse(const TTurn& t, int opening) {
+  const THand& h = t.H;
+  const TSystemValues& sys = t.Sys;
+  const int suit = BidStrain(t.A.Call(opening));
+  const int shown = t.A.Shown(opening).Cards;
+  const TBidCode theirs = t.A.Call(t.I - 1);
+  const int points = h.Points();
+  const int theirSuit = IsSuitBid(theirs) ? BidStrain(theirs) : -1;
+  if (t.Passes()) {
+    const int level = CheapestLevel(t.A.LastBidCode(t.I), suit);
+    const int n = h.Length(suit);
+    const int fit = n + shown;
+    const int dummy = DummyPoints(h, suit);
+    const bool enough = IsMajor(suit) ? n >= 4 : n >= 5;
+    if (enough && dummy >= 6 && points >= 4 && level <= fit - 6) {
+      t.Flag("support not raised", "passes with " + std::to_string(n) + " " + SuitName(suit) +
+                                       " and " + std::to_string(dummy) + " dummy points");
+      return;
+    }
+    if (IsMajor(suit) && shown >= 5 && n == 3 && dummy >= 8 && level <= 2) {
+      t.Flag("support not raised", "passes with three " + std::string(SuitName(suit)) +
+                                       " and " + std::to_string(dummy) + " dummy points");
+      return;
+    }
+    if (points >= 10) {
+      t.Flag("values not shown", "passes " + Pts(points) + " over the " +
+                                     (theirs == CallDouble ? "double" : "overcall"));
+      return;
+    }
+    if (sys.NegativeDouble && theirSuit >= 0 && BidLevel(theirs) <= 2 &&
+        points >= (BidLevel(theirs) == 1 ? 7 : 9)) {
+      for (int major = Hearts; major <= Spades; ++major) {
+        if (major != suit && major != theirSuit && h.Length(major) >= 4) {
+          t.Flag("negative double missed", "passes four " + std::string(SuitName(major)) +
+                                               " and " + Pts(points));
+          return;
+        }
+      }
+    }
+    return;
+  }
+  if (!IsBid(t.C) || theirSuit < 0 || !sys.NegativeDouble) return;
+  // With negative doubles a new major at the one level shows five, and
+  // 1NT denies four cards of an unbid major.
+  const int level = BidLevel(t.C), strain = BidStrain(t.C);
+  if (level == 1 && IsMajor(strain) && strain != suit && h.Length(strain) == 4 &&
+      BidLevel(theirs) == 1) {
+    t.Flag("negative double missed", "bids " + CallName(t.C) + " on four cards");
+  } else if (strain == NoTrump && level == CheapestLevel(theirs, NoTrump)) {
+    for (int major = Hearts; major <= Spades; ++major) {
+      if (major != suit && major != theirSuit && h.Length(major) >= 4) {
+        t.Flag("negative double missed", "bids " + CallName(t.C) + " with four " +
+                                             SuitName(major));
+        return;
+      }
+    }
+    if (!Stopper(h, theirSuit)) {
+      t.Flag("notrump response", "bids " + CallName(t.C) + " without a stopper in " +
+                                     SuitName(theirSuit));
+    }
+  }
+}
+
+// ---------------------------------------------------------------------
+// Opener's rebids after partner's raise, his notrump rebids and reverses.
+
+void JudgeOpenerRebid(const TTurn& t, int opening, int response) {
+  const THand& h = t.H;
+  const TSystemValues& sys = t.Sys;
+  const TBidCode open = t.A.Call(opening), answer = t.A.Call(response);
+  const int suit = BidStrain(open);
+  const int points = h.Points();
+  const bool uncontested = t.A.Call(opening + 1) == CallPass && t.A.Call(t.I - 1) == CallPass &&
+                           response == opening + 2;
+  if (IsMajor(suit) && answer == MakeBid(2, suit)) {
+    const int low = TotalLow(h), high = TotalHigh(h, suit);
+    const int passMost = 25 - sys.Raise.Max - 1, gameLeast = 25 - sys.Raise.Min;
+    if (t.C == MakeBid(4, suit) && low <= gameLeast - 3 && high <= gameLeast - 2) {
+      t.Flag("game on a raise", "bids game with " + std::to_string(high) +
+                                    " total points opposite a single raise");
+    } else if (!uncontested) {
+      return;
+    } else if (t.Passes() && low >= passMost + 2) {
+      t.Flag("invitation missed", "passes the raise with " + std::to_string(low) +
+                                      " total points");
+    } else if (IsBid(t.C) && BidLevel(t.C) == 3 && BidStrain(t.C) != NoTrump) {
+      if (high <= passMost - 1) {
+        t.Flag("game try", "invites with " + std::to_string(high) + " total points");
+      } else if (low >= gameLeast + 1) {
+        t.Flag("game try", "only invites with " + std::to_string(low) + " total points");
+      }
+    }
+    return;
+  }
+  if (!uncontested) return;
+  if (IsMajor(suit) && answer == MakeBid(3, suit)) {
+    const int low = TotalLow(h);
+    if (t.Passes() && low >= 14) {
+      t.Flag("limit raise passed", "passes the limit raise with " + std::to_string(low) +
+                                       " total points");
+    } else if (t.C == MakeBid(4, suit) && low <= 12) {
+      t.Flag("limit raise accepted", "accepts the limit raise with " + std::to_string(low) +
+                                         " total points");
+    }
+    return;
+  }
+  if (!IsBid(t.C) || !IsSuitBid(answer) || BidLevel(answer) != 1) return;
+  // Opener's rebid after a new suit at the one level.
+  const int level = BidLevel(t.C), strain = BidStrain(t.C);
+  if (t.C == MakeBid(1, NoTrump) || t.C == MakeBid(2, NoTrump)) {
+    const seqc::TPointRange& range = level == 1 ? sys.NoTrumpRebid : sys.TwoNoTrumpRebid;
+    if (!range.Holds(points)) {
+      t.Flag("notrump rebid", "rebids " + CallName(t.C) + " on " + Pts(points));
+    } else if (Shortest(h) <= 1) {
+      t.Flag("notrump rebid", "rebids " + CallName(t.C) + " with a singleton");
+    }
+    return;
+  }
+  if (level == 2 && strain != NoTrump && strain > suit && strain != BidStrain(answer) &&
+      level == CheapestLevel(answer, strain)) {
+    if (TotalLow(h) < sys.Reverse) {
+      t.Flag("reverse", "reverses on " + Pts(points));
+    } else if (h.Length(suit) <= h.Length(strain)) {
+      t.Flag("reverse", "reverses with " + std::to_string(h.Length(strain)) + " " +
+                            SuitName(strain) + " and " + std::to_string(h.Length(suit)) + " " +
+                            SuitName(suit));
+    }
+  }
+}
+
+// Responder's second call: the answer to opener's game try, his choice
+// between opener's two suits, and the invitation over opener's 1NT rebid.
+void JudgeResponderRebid(const TTurn& t, int opening, int response, int rebid) {
+  const THand& h = t.H;
+  const TSystemValues& sys = t.Sys;
+  const TBidCode open = t.A.Call(opening), answer = t.A.Call(response), second = t.A.Call(rebid);
+  const int suit = BidStrain(open);
+  const int points = h.Points();
+  if (IsMajor(suit) && answer == MakeBid(2, suit) && IsBid(second) && BidLevel(second) == 3 &&
+      BidStrain(second) != NoTrump) {
+    const int dummy = DummyPoints(h, suit);
+    if (t.C == MakeBid(4, suit) && dummy <= sys.Raise.Min) {
+      t.Flag("game try accepted", "accepts with " + std::to_string(dummy) + " dummy points");
+    } else if ((t.Passes() || t.C == MakeBid(3, suit)) && dummy >= sys.Raise.Max + 1) {
+      t.Flag("game try declined", "declines with " + std::to_string(dummy) + " dummy points");
+    }
+    return;
+  }
+  const bool weakAnswer = answer == MakeBid(1, NoTrump) || (IsSuitBid(answer) && BidLevel(answer) == 1);
+  if (!weakAnswer) return;
+  if (second == MakeBid(1, NoTrump)) {
+    const int invite = 25 - sys.NoTrumpRebid.Max, game = 25 - sys.NoTrumpRebid.Min;
+    if (t.Passes() && points >= invite) {
+      t.Flag("invitation missed", "passes opener's 1NT with " + Pts(points));
+    } else if (t.C == MakeBid(2, NoTrump) && (points < invite || points >= game)) {
+      t.Flag("notrump invitation", "invites on " + Pts(points));
+    } else if (t.C == MakeBid(3, NoTrump) && points < game) {
+      t.Flag("notrump game", "bids 3NT on " + Pts(points));
+    }
+    return;
+  }
+  // Opener's second suit, not a jump, not a reverse: pass it or go back
+  // to the first suit.
+  if (!IsSuitBid(second) || BidStrain(second) == suit || BidLevel(second) > 2 ||
+      BidLevel(second) != CheapestLevel(answer, BidStrain(second)) ||
+      (BidLevel(second) == 2 && BidStrain(second) > suit)) {
+    return;
+  }
+  const int other = BidStrain(second);
+  if (IsSuitBid(answer) && BidStrain(answer) == other) return;
+  const int first = h.Length(suit), next = h.Length(other);
+  // Shortness in opener's first suit is worth nothing here.
+  const int dummy = DummyPoints(h, other) - (first <= 2 ? (next >= 4 ? 5 - 2 * first : 3 - first)
+                                                          : 0);
+  if (t.Passes() && next >= 4 && dummy >= 11) {
+    t.Flag("raise missed", "passes " + CallName(second) + " with " + std::to_string(next) + " " +
+                               SuitName(other) + " and " + std::to_string(dummy) +
+                               " dummy points");
+  } else if (t.Passes() && first > next) {
+    t.Flag("false preference", "passes " + CallName(second) + " with " + std::to_string(next) +
+                                   " " + SuitName(other) + " and " + std::to_string(first) + " " +
+                                   SuitName(suit));
+  } else if (t.Passes() && first == next && first >= 2) {
+    t.Flag("false preference", "passes " + CallName(second) + " with as many " +
+                                   SuitName(suit));
+  } else if (t.C == MakeBid(CheapestLevel(second, suit), suit) && next > first) {
+    t.Flag("false preference", "goes back to " + std::string(SuitName(suit)) + " with " +
+                                   std::to_string(first) + " of them and " +
+                                   std::to_string(next) + " " + SuitName(other));
+  }
+}
+
+// The opener's answer to an invitation over his notrump: pass or a sign-off
+// below game with a maximum, game with a minimum.
+void JudgeInvitationAnswer(const TTurn& t, const seqc::TPointRange& range, const char* what) {
+  const int points = t.H.Points();
+  const bool game = IsBid(t.C) && (t.C == MakeBid(3, NoTrump) || BidLevel(t.C) == 4);
+  const bool declines = t.Passes() || (IsBid(t.C) && BidLevel(t.C) == 3 && BidStrain(t.C) != NoTrump);
+  if (declines && points >= range.Max) {
+    t.Flag("invitation declined", std::string("declines with a maximum ") + what + " of " +
+                                      Pts(points));
+  } else if (game && TotalLow(t.H) <= range.Min) {
+    t.Flag("invitation accepted", std::string("accepts with a minimum ") + what + " of " +
+                                      Pts(points));
+  }
+}
+
+// ---------------------------------------------------------------------
+// Notrump openings: responder's first and second calls, opener's answer.
+
+void JudgeNotrumpResponse(const TTurn& t, int opening) {
+  const THand& h = t.H;
+  const bool one = t.A.Call(opening) == MakeBid(1, NoTrump);
+  const seqc::TPointRange& range = one ? t.Sys.NoTrump : t.Sys.TwoNoTrump;
+  const int points = h.Points();
+  const int invite = 25 - range.Max, game = 25 - range.Min;
+  if (t.Passes()) {
+    if (points >= invite) {
+      t.Flag("notrump raise missed", "passes partner's notrump with " + Pts(points));
+    } else if (one && std::max(h.Length(Hearts), h.Length(Spades)) >= 6) {
+      t.Flag("transfer missed", "passes 1NT with a six-card major");
+    }
+    return;
+  }
+  if (t.C == MakeBid(2, NoTrump) && one && (points < invite || points >= game)) {
+    t.Flag("notrump invitation", "invites on " + Pts(points));
+  } else if (t.C == MakeBid(3, NoTrump) && (one ? points < game : points < invite)) {
+    t.Flag("notrump game", "raises to 3NT on " + Pts(points));
+  } else if (t.C == MakeBid(3, NoTrump) && points >= 33 - range.Max) {
+    t.Flag("notrump game", "settles for game with " + Pts(points) + ", the values of slam");
+  }
+}
+
+// After Stayman or a transfer and opener's answer.
+void JudgeNotrumpContinuation(const TTurn& t, int opening, int ask, int reply) {
+  const THand& h = t.H;
+  const bool one = t.A.Call(opening) == MakeBid(1, NoTrump);
+  const seqc::TPointRange& range = one ? t.Sys.NoTrump : t.Sys.TwoNoTrump;
+  const int points = h.Points();
+  const int invite = 25 - range.Max, game = 25 - range.Min;
+  const TBidCode askCode = t.A.Call(ask), replyCode = t.A.Call(reply);
+  const int base = one ? 2 : 3;
+  const bool stayman = askCode == MakeBid(base, Clubs);
+  const bool transfer = askCode == MakeBid(base, Diamonds) || askCode == MakeBid(base, Hearts);
+  if (!stayman && !transfer) return;
+  if (transfer && replyCode != MakeBid(base, BidStrain(askCode) + 1)) return;
+  const int major = transfer ? BidStrain(replyCode) : -1;
+  if (t.C == MakeBid(2, NoTrump) && one && (points < invite || points >= game)) {
+    t.Flag("notrump invitation", "invites on " + Pts(points));
+    return;
+  }
+  if (t.C == MakeBid(3, NoTrump) && points < (one ? game : invite)) {
+    t.Flag("notrump game", "bids 3NT on " + Pts(points));
+    return;
+  }
+  if (transfer) {
+    const int value = points + std::max(0, h.Length(major) - 5);
+    if (t.Passes() && one && points >= invite) {
+      t.Flag("invitation missed", "passes the transfer with " + Pts(points));
+    } else if (one && t.C == MakeBid(3, major) && value >= game + 1) {
+      t.Flag("invitation with game values", "invites with " + std::to_string(value) +
+                                                " points and " + std::to_string(h.Length(major)) +
+                                                " " + SuitName(major));
+    }
+    return;
+  }
+  // Stayman found a major: raise it.
+  if (!IsSuitBid(replyCode) || !IsMajor(BidStrain(replyCode))) return;
+  const int found = BidStrain(replyCode);
+  if (h.Length(found) < 4) return;
+  const int dummy = DummyPoints(h, found);
+  if (one && t.C == MakeBid(3, found) && dummy >= game + 1) {
+    t.Flag("invitation with game values", "invites with " + std::to_string(dummy) +
+                                              " dummy points");
+  } else if (t.C == MakeBid(4, found) && dummy < (one ? invite : invite - 1)) {
+    t.Flag("notrump game", "raises to game on " + std::to_string(dummy) + " dummy points");
+  }
+}
+
+// ---------------------------------------------------------------------
+// Ace and key-card asking: the answer must tell what the hand holds.
+
+void JudgeAceReply(const TTurn& t, int ask) {
+  const THand& h = t.H;
+  const TBidCode askCode = t.A.Call(ask);
+  int aces = 0;
+  for (int suit = 0; suit < 4; ++suit) aces += h.Holds(suit, 14);
+  if (askCode == MakeBid(4, Clubs)) {
+    // Gerber: 4D 0 or 4 aces, 4H 1, 4S 2, 4NT 3.
+    static constexpr TBidCode replies[5] = {MakeBid(4, Diamonds), MakeBid(4, Hearts),
+                                            MakeBid(4, Spades), MakeBid(4, NoTrump),
+                                            MakeBid(4, Diamonds)};
+    if (IsBid(t.C) && BidLevel(t.C) == 4 && t.C != replies[aces]) {
+      t.Flag("ace reply", "answers " + CallName(t.C) + " to Gerber with " + std::to_string(aces) +
+                              (aces == 1 ? " ace" : " aces"));
+    }
+    return;
+  }
+  if (!IsBid(t.C) || BidLevel(t.C) != 5 || BidStrain(t.C) == NoTrump) return;
+  // The trump suit: the last suit the asking side bid twice, else its
+  // natural opening suit, else the last suit it bid (a transfer completed).
+  int trump = -1, times[4] = {}, last = -1, opened = -1;
+  for (int j = 0; j < ask; ++j) {
+    if (t.A.SeatOf(j) % 2 != t.Seat % 2 || !IsSuitBid(t.A.Call(j))) continue;
+    const int suit = BidStrain(t.A.Call(j));
+    if (++times[suit] >= 2) trump = suit;
+    if (j == t.A.Opening()) opened = t.A.Shown(j).Suit;
+    last = suit;
+  }
+  if (trump < 0) trump = opened >= 0 ? opened : last;
+  if (trump < 0) return;
+  TBidCode expected;
+  std::string count;
+  if (t.Sys.AceAsking == TAceAsking::Aces) {
+    static constexpr int strains[5] = {Clubs, Diamonds, Hearts, Spades, Clubs};
+    expected = MakeBid(5, strains[aces]);
+    count = std::to_string(aces) + (aces == 1 ? " ace" : " aces");
+  } else {
+    const int keys = aces + h.Holds(trump, 13);
+    const bool queen = h.Holds(trump, 12);
+    const bool from1430 = t.Sys.AceAsking == TAceAsking::KeyCards1430;
+    if (keys == 2) expected = MakeBid(5, queen ? Spades : Hearts);
+    else if (keys == 1 || keys == 4) expected = MakeBid(5, from1430 ? Clubs : Diamonds);
+    else expected = MakeBid(5, from1430 ? Diamonds : Clubs);
+    count = std::to_string(keys) + " key cards" +
+            (keys == 2 ? (queen ? " and the queen" : " without the queen") : "");
+  }
+  if (t.C != expected) {
+    t.Flag("ace reply", "answers " + CallName(t.C) + " with " + count);
+  }
+}
+
+// ---------------------------------------------------------------------
+// The defenders: the first action over the opening, in the next seat or
+// the passing-out seat, and its quality.
+
+// What the next seat should do over an opening of one of a suit; empty
+// when a pass is sound.
+std::string ActionOverSuit(const THand& h, const TSystemValues& sys, int theirs) {
+  const int points = h.Points();
+  const int s = h.Length(theirs);
+  for (int suit = 0; suit < 4; ++suit) {
+    const int n = h.Length(suit);
+    if (suit == theirs || n < 5) continue;
+    const bool good = GoodSuit(h, suit), top = h.TopHonours(suit) >= 1;
+    if (suit > theirs) {
+      if ((good && points >= sys.Overcall.Min + (n >= 6 ? 0 : 1)) ||
+          (top && points >= sys.Overcall.Min + (n >= 6 ? 2 : 3)) ||
+          points >= sys.Overcall.Min + 4) {
+        return "an overcall in " + std::string(SuitName(suit)) + " on " + Pts(points);
+      }
+      if (sys.WeakJumpOvercalls() && n == 6 && good && sys.WeakJumpOvercall.Holds(points) &&
+          (!IsMajor(suit) || h.Length(5 - suit) < 4)) {
+        return "a weak jump overcall in " + std::string(SuitName(suit)) + " on " + Pts(points);
+      }
+    } else if ((good && points >= sys.TwoLevelOvercall - (n >= 6 ? 1 : 0)) ||
+               (top && points >= sys.TwoLevelOvercall + 2)) {
+      return "a two-level overcall in " + std::string(SuitName(suit)) + " on " + Pts(points);
+    } else if (sys.WeakJumpOvercalls() && n >= 7 && good && sys.WeakJumpOvercall.Holds(points)) {
+      return "a weak jump overcall in " + std::string(SuitName(suit)) + " on " + Pts(points);
+    }
+  }
+  bool shape = true, majorsFour = true;
+  for (int suit = 0; suit < 4; ++suit) {
+    if (suit == theirs) continue;
+    if (h.Length(suit) < 3) shape = false;
+    if (IsMajor(suit) && h.Length(suit) < 4) majorsFour = false;
+  }
+  if (shape && ((s <= 1 && points >= sys.TakeoutDouble) ||
+                (s <= 2 && points >= sys.TakeoutDouble + 2) ||
+                (s <= 2 && majorsFour && points >= sys.TakeoutDouble))) {
+    return "a takeout double on " + Pts(points) + " with " + std::to_string(s) + " " +
+           SuitName(theirs);
+  }
+  if (h.Balanced() && sys.NoTrumpOvercall.Holds(points) && Stopper(h, theirs)) {
+    return "a 1NT overcall on a balanced " + Pts(points);
+  }
+  int fives = 0;
+  for (int suit = 0; suit < 4; ++suit) fives += suit != theirs && h.Length(suit) >= 5;
+  if (fives >= 2 && points >= 10) return "a two-suited overcall on " + Pts(points);
+  if (points >= 17 && s <= 2) return "a strong action on " + Pts(points);
+  return {};
+}
+
+// Over a preempt of two or three in a suit.
+std::string ActionOverPreempt(const THand& h, const TSystemValues& sys, TBidCode opening) {
+  const int theirs = BidStrain(opening), level = BidLevel(opening);
+  const int points = h.Points(), s = h.Length(theirs);
+  bool shape = true;
+  for (int suit = 0; suit < 4; ++suit) {
+    if (suit != theirs && h.Length(suit) < 3) shape = false;
+  }
+  if (shape && ((s <= 1 && points >= 13) || (s <= 2 && points >= 15))) {
+    return "a takeout double on " + Pts(points) + " with " + std::to_string(s) + " " +
+           SuitName(theirs);
+  }
+  for (int suit = 0; suit < 4; ++suit) {
+    const int n = h.Length(suit);
+    if (suit == theirs || n < 5 || !GoodSuit(h, suit)) continue;
+    const int at = suit > theirs ? level : level + 1;
+    if (at > 4) continue;
+    if ((n >= 6 && points >= (at <= 3 ? 12 : 14)) || (points >= (at <= 2 ? 12 : 14) && at <= 3)) {
+      return "an overcall in " + std::string(SuitName(suit)) + " on " + Pts(points);
+    }
+  }
+  int fives = 0;
+  for (int suit = 0; suit < 4; ++suit) fives += suit != theirs && h.Length(suit) >= 5;
+  if (fives >= 2 && points >= 12) return "a two-suited action on " + Pts(points);
+  if (h.Balanced() && points >= sys.NoTrumpOvercall.Min + (level >= 3 ? 1 : 0) &&
+      Stopper(h, theirs)) {
+    return "notrump on a balanced " + Pts(points);
+  }
+  if (points >= 18 && s <= 2) return "a strong action on " + Pts(points);
+  return {};
+}
+
+// Over 1NT.
+std::string ActionOverNotrump(const THand& h, const TSystemValues& sys) {
+  const int points = h.Points();
+  int fives = 0;
+  for (int suit = 0; suit < 4; ++suit) {
+    const int n = h.Length(suit);
+    if (n >= 6 && GoodSuit(h, suit) && points >= 8) {
+      return "a two-level overcall in " + std::string(SuitName(suit)) + " on " + Pts(points);
+    }
+    fives += n >= 5;
+  }
+  if (fives >= 2 && points >= 10) return "a two-suited overcall on " + Pts(points);
+  if (points >= sys.NoTrump.Max + 1) return "a double on " + Pts(points);
+  return {};
+}
+
+// The passing-out seat after one of a suit and two passes.
+std::string BalancingAction(const THand& h, const TSystemValues& sys, int theirs) {
+  const int points = h.Points(), s = h.Length(theirs);
+  for (int suit = 0; suit < 4; ++suit) {
+    const int n = h.Length(suit);
+    if (suit == theirs || n < 5) continue;
+    const bool top = h.TopHonours(suit) >= 1;
+    if (suit > theirs ? ((top && points >= 8) || points >= 10)
+                      : ((GoodSuit(h, suit) || n >= 6) && points >= 10)) {
+      return "a balancing overcall in " + std::string(SuitName(suit)) + " on " + Pts(points);
+    }
+  }
+  bool shape = true;
+  for (int suit = 0; suit < 4; ++suit) {
+    if (suit != theirs && h.Length(suit) < 3) shape = false;
+  }
+  if (shape && s <= 2 && points >= 10) return "a balancing double on " + Pts(points);
+  if (points >= 12 && s <= 4) return "a balancing action on " + Pts(points);
+  (void)sys;
+  return {};
+}
+
+// Over the opponents' one of a suit raised to two: only an opening hand
+// with a suit or the shape comes in.
+std::string ActionOverRaise(const THand& h, int theirs) {
+  const int points = h.Points(), s = h.Length(theirs);
+  bool shape = true;
+  for (int suit = 0; suit < 4; ++suit) {
+    if (suit != theirs && h.Length(suit) < 3) shape = false;
+  }
+  if (shape && s <= 1 && points >= 12) return "a takeout double on " + Pts(points);
+  int fives = 0;
+  for (int suit = 0; suit < 4; ++suit) fives += suit != theirs && h.Length(suit) >= 5;
+  if (fives >= 2 && points >= 11) return "a two-suited bid on " + Pts(points);
+  for (int suit = 0; suit < 4; ++suit) {
+    const int n = h.Length(suit);
+    if (suit == theirs || n < 5 || !GoodSuit(h, suit)) continue;
+    if ((suit > theirs && points >= 12) || (n >= 6 && points >= 11)) {
+      return "a bid in " + std::string(SuitName(suit)) + " on " + Pts(points);
+    }
+  }
+  if (points >= 17) return "a strong action on " + Pts(points);
+  return {};
+}
+
+// The passing-out seat over a weak two: a suit, the shape or the points.
+std::string BalancingOverWeakTwo(const THand& h, int theirs) {
+  const int points = h.Points(), s = h.Length(theirs);
+  for (int suit = theirs + 1; suit < 4; ++suit) {
+    if (h.Length(suit) >= 5 && h.TopHonours(suit) >= 1 && points >= 10) {
+      return "a balancing overcall in " + std::string(SuitName(suit)) + " on " + Pts(points);
+    }
+  }
+  bool shape = true;
+  for (int suit = 0; suit < 4; ++suit) {
+    if (suit != theirs && h.Length(suit) < 3) shape = false;
+  }
+  if (shape && s <= 2 && points >= 11) return "a balancing double on " + Pts(points);
+  if (points >= 14 && s <= 3) return "a balancing action on " + Pts(points);
+  return {};
+}
+
+void JudgeDefenderFirstAction(const TTurn& t) {
+  const TAuction& a = t.A;
+  const int opening = a.Opening();
+  const TBidCode open = a.Call(opening);
+  const THand& h = t.H;
+  const TSystemValues& sys = t.Sys;
+  const int level = BidLevel(open), strain = BidStrain(open);
+  const bool natural = a.Shown(opening).Suit >= 0 || strain == NoTrump;
+  const bool direct = t.I == opening + 1;
+  const bool balancing = t.I == opening + 3 && a.Call(opening + 1) == CallPass &&
+                         a.Call(opening + 2) == CallPass;
+  if (t.Passes()) {
+    if (t.I == opening + 3 && level == 1 && strain != NoTrump && a.Shown(opening).Suit >= 0 &&
+        a.Call(opening + 1) == CallPass && a.Call(opening + 2) == MakeBid(2, strain)) {
+      const std::string action = ActionOverRaise(h, strain);
+      if (!action.empty()) t.Flag("action missed", "passes the raise with " + action);
+      return;
+    }
+    if (!natural || (!direct && !balancing)) return;
+    std::string action;
+    if (level == 1 && strain != NoTrump) {
+      action = direct ? ActionOverSuit(h, sys, strain) : BalancingAction(h, sys, strain);
+    } else if (open == MakeBid(1, NoTrump)) {
+      action = ActionOverNotrump(h, sys);
+      if (action.empty() && balancing) {
+        for (int suit = 0; suit < 4; ++suit) {
+          if (h.Length(suit) >= 6 && GoodSuit(h, suit) && h.Points() >= 7) {
+            action = "a balancing overcall in " + std::string(SuitName(suit));
+          }
+        }
+        if (h.Points() >= sys.NoTrump.Min) action = "a balancing double on " + Pts(h.Points());
+      }
+    } else if (direct && strain != NoTrump && a.Shown(opening).Suit >= 0 &&
+               ((level == 2 && sys.WeakTwoSuits[strain]) || level == 3)) {
+      action = ActionOverPreempt(h, sys, open);
+    } else if (balancing && level == 2 && strain != NoTrump && sys.WeakTwoSuits[strain]) {
+      action = BalancingOverWeakTwo(h, strain);
+    }
+    if (!action.empty()) {
+      t.Flag(balancing ? "balance missed" : "action missed",
+             "passes with " + action);
+    }
+    return;
+  }
+  // The quality of the action taken, in the next seat or the passing-out seat.
+  if (!direct && !balancing) return;
+  const int points = h.Points();
+  const TRole role = a.Role(t.I);
+  if (role == TRole::Overcall && IsSuitBid(t.C) && IsBid(open)) {
+    const int suit = BidStrain(t.C), n = h.Length(suit);
+    const int shown = a.Shown(t.I).Cards;
+    const bool overNotrump = strain == NoTrump;
+    if (shown >= 6 && level == 1 && strain != NoTrump) {
+      if (!sys.WeakJumpOvercalls()) return;
+      if (n < 6) {
+        t.Flag("jump overcall", "jumps in " + std::string(SuitName(suit)) + " with " +
+                                    std::to_string(n) + " cards");
+      } else if (!sys.WeakJumpOvercall.Holds(points)) {
+        t.Flag("jump overcall", "makes a weak jump overcall on " + Pts(points));
+      }
+      return;
+    }
+    if (level != 1) return;
+    const int at = BidLevel(t.C);
+    const int least = balancing ? sys.Overcall.Min - 2 : sys.Overcall.Min;
+    if (overNotrump) {
+      const bool second = [&] {
+        for (int other = 0; other < 4; ++other) {
+          if (other != suit && h.Length(other) >= 4) return true;
+        }
+        return false;
+      }();
+      if (n < 5 || (n == 5 && !(GoodSuit(h, suit) && points >= 10) && !(second && points >= 9)) ||
+          (n >= 6 && (h.TopHonours(suit) == 0 || points < 7))) {
+        t.Flag("overcall", "overcalls 1NT with " + std::to_string(n) + " " + SuitName(suit) +
+                               " and " + Pts(points));
+      }
+      return;
+    }
+    if (n < 5) {
+      t.Flag("overcall", "overcalls with " + std::to_string(n) + " cards");
+    } else if (points > sys.Overcall.Max + 1) {
+      t.Flag("overcall", "overcalls on " + Pts(points) + ", a double first");
+    } else if (at == 1 && (points < least || (h.TopHonours(suit) == 0 && points < least + 3))) {
+      t.Flag("overcall", "overcalls on " + Pts(points) + " and " +
+                             (GoodSuit(h, suit) ? "a good suit" : "a poor suit"));
+    } else if (at == 2 && (points < sys.TwoLevelOvercall - 1 - (balancing ? 2 : 0) ||
+                           (n == 5 && (h.TopHonours(suit) == 0 ||
+                                       (!GoodSuit(h, suit) && points < sys.TwoLevelOvercall))))) {
+      t.Flag("overcall", "overcalls at the two level on " + Pts(points) +
+                             (GoodSuit(h, suit) ? "" : " and a poor suit"));
+    }
+    return;
+  }
+  if (role == TRole::Overcall && t.C == MakeBid(1, NoTrump) && level == 1 && strain != NoTrump) {
+    const int least = sys.NoTrumpOvercall.Min - (balancing ? 4 : 0);
+    const int most = sys.NoTrumpOvercall.Max - (balancing ? 3 : 0);
+    if (points < least || points > most) {
+      t.Flag("notrump overcall", "overcalls 1NT on " + Pts(points));
+    } else if (!h.Balanced()) {
+      t.Flag("notrump overcall", "overcalls 1NT unbalanced");
+    } else if (!Stopper(h, strain)) {
+      t.Flag("notrump overcall", "overcalls 1NT without a stopper in " +
+                                     std::string(SuitName(strain)));
+    }
+    return;
+  }
+  if (role == TRole::TakeoutDouble && strain != NoTrump && a.Shown(opening).Suit >= 0) {
+    const int s = h.Length(strain);
+    if (points >= 17) return;
+    if (points < sys.TakeoutDouble - (balancing ? 3 : 1)) {
+      t.Flag("takeout double", "doubles on " + Pts(points));
+      return;
+    }
+    if (s >= 3) {
+      t.Flag("takeout double", "doubles with " + std::to_string(s) + " " + SuitName(strain));
+      return;
+    }
+    for (int major = Hearts; major <= Spades; ++major) {
+      if (major != strain && h.Length(major) <= 2) {
+        t.Flag("takeout double", "doubles with " + std::to_string(h.Length(major)) + " " +
+                                     SuitName(major));
+        return;
+      }
+    }
+  }
+}
+
+// Partner's overcall or takeout double, and the next opponent's call.
+void JudgeAdvance(const TTurn& t, int action) {
+  const TAuction& a = t.A;
+  const THand& h = t.H;
+  const int points = h.Points();
+  const TBidCode theirs = a.Call(t.I - 1);
+  if (!t.Passes()) return;
+  if (a.Role(action) == TRole::TakeoutDouble) {
+    const TBidCode doubled = a.LastBidCode(action);
+    if (!IsSuitBid(doubled)) return;
+    const int suit = BidStrain(doubled);
+    if (theirs == CallPass) {
+      if (h.Length(suit) < 5 || h.TopHonours(suit) < 2) {
+        t.Flag("double left in", "passes partner's takeout double with " +
+                                     std::to_string(h.Length(suit)) + " " + SuitName(suit));
+      }
+      return;
+    }
+    if (!IsBid(theirs)) return;
+    for (int other = 0; other < 4; ++other) {
+      if (a.SideBid((t.Seat + 1) % 4, other, t.I) || h.Length(other) < 5) continue;
+      if (CheapestLevel(theirs, other) <= 2 && points >= 6) {
+        t.Flag("free answer missed", "passes five " + std::string(SuitName(other)) + " and " +
+                                         Pts(points));
+        return;
+      }
+    }
+    if (points >= 9) t.Flag("free answer missed", "passes " + Pts(points));
+    return;
+  }
+  const TShown shown = a.Shown(action);
+  if (shown.Suit < 0) return;
+  const int suit = shown.Suit;
+  const int n = h.Length(suit);
+  const int level = CheapestLevel(a.LastBidCode(t.I), suit);
+  const int dummy = DummyPoints(h, suit);
+  if ((n >= 3 && points >= 8 && level <= 2 && shown.Cards >= 5) ||
+      (n >= 4 && dummy >= 6 && points >= 4 && level <= shown.Cards + n - 6)) {
+    t.Flag("support not raised", "passes partner's overcall with " + std::to_string(n) + " " +
+                                     SuitName(suit) + " and " + std::to_string(dummy) +
+                                     " dummy points");
+  } else if (points >= 12 && shown.Cards == 5) {
+    t.Flag("values not shown", "passes partner's overcall with " + Pts(points));
+  }
+}
+
+// The passing-out seat when the opponents stop low in a suit they agreed,
+// the seat's side having only passed: protection.
+void JudgeProtection(const TTurn& t) {
+  const TAuction& a = t.A;
+  const TBidCode last = a.LastBidCode(t.I);
+  if (!IsSuitBid(last) || BidLevel(last) != 2 || a.Doubled(t.I)) return;
+  const int suit = BidStrain(last);
+  const int opener = a.SeatOf(a.Opening());
+  if (opener % 2 == t.Seat % 2) return;
+  // Both opponents bid the suit: a fit found.
+  const int lastBid = a.LastBidBefore(t.I);
+  const int other = (a.SeatOf(lastBid) + 2) % 4;
+  bool agreed = false;
+  for (int j = 0; j < lastBid; ++j) {
+    if (a.SeatOf(j) == other && IsSuitBid(a.Call(j)) && BidStrain(a.Call(j)) == suit) agreed = true;
+  }
+  // A transfer over 1NT, completed: the transfer showed five cards.
+  if (lastBid >= 2 && a.SeatOf(a.Opening()) == a.SeatOf(lastBid) &&
+      a.Call(a.Opening()) == MakeBid(1, NoTrump) && IsMajor(suit) &&
+      a.Call(lastBid - 2) == MakeBid(2, suit - 1)) {
+    agreed = true;
+  }
+  if (a.SeatOf(lastBid) % 2 != opener % 2 || !agreed) return;
+  const THand& h = t.H;
+  const int points = h.Points(), s = h.Length(suit);
+  bool shape = true;
+  for (int other = 0; other < 4; ++other) {
+    if (other != suit && h.Length(other) < 3) shape = false;
+  }
+  if (shape && s <= 1 && points >= 9) {
+    t.Flag("protection missed", "lets them play " + CallName(last) + " with " + std::to_string(s) +
+                                    " " + SuitName(suit) + " and " + Pts(points));
+    return;
+  }
+  for (int other = 0; other < 4; ++other) {
+    if (other == suit || h.Length(other) < 5 || h.TopHonours(other) == 0) continue;
+    if (CheapestLevel(last, other) <= 2 && s <= 2 && points >= 9) {
+      t.Flag("protection missed", "lets them play " + CallName(last) + " with five " +
+                                      SuitName(other) + " and " + Pts(points));
+      return;
+    }
+  }
+}
+
+// The passing-out seat of a side that has only passed, the opponents in a
+// low contract: six cards headed by the ace, king or queen and jack that can
+// be bid at the two level come in.
+void JudgeSixCardBalance(const TTurn& t) {
+  const TBidCode last = t.A.LastBidCode(t.I);
+  if (!IsBid(last) || BidLevel(last) > 2 || t.A.Doubled(t.I)) return;
+  const THand& h = t.H;
+  for (int suit = 0; suit < 4; ++suit) {
+    const int n = h.Length(suit);
+    const bool headed = h.Holds(suit, 14) || h.Holds(suit, 13) ||
+                        (h.Holds(suit, 12) && h.Holds(suit, 11));
+    if (n < 6 || !headed || t.A.SideBid((t.Seat + 1) % 4, suit, t.I)) continue;
+    if (CheapestLevel(last, suit) <= 2 && h.Points() >= 9) {
+      t.Flag("balance missed", "lets them play " + CallName(last) + " with " + std::to_string(n) +
+                                   " " + SuitName(suit) + " and " + Pts(h.Points()));
+      return;
+    }
+  }
+}
+
+// A seat that opened or overcalled in a suit, or doubled, passing out the
+// opponents' low contract: his long suit or his extra values.
+void JudgeSecondTurn(const TTurn& t, int action) {
+  const TAuction& a = t.A;
+  const TBidCode last = a.LastBidCode(t.I);
+  if (!IsBid(last) || a.SeatOf(a.LastBidBefore(t.I)) % 2 == t.Seat % 2 || a.Doubled(t.I)) return;
+  const THand& h = t.H;
+  const int points = h.Points();
+  if (a.Role(action) == TRole::TakeoutDouble) {
+    if (!IsSuitBid(last) || BidLevel(last) > 2) return;
+    const int s = h.Length(BidStrain(last));
+    if (s <= 1 && points >= 16) {
+      t.Flag("long suit sold out", "doubled, then lets them play " + CallName(last) + " with " +
+                                       Pts(points));
+    }
+    return;
+  }
+  const TShown shown = a.Shown(action);
+  if (shown.Suit < 0 || BidLevel(last) > 3) return;
+  // A preempt has told its story.
+  if (action == a.Opening() && BidLevel(a.Call(action)) >= 2) return;
+  const int suit = shown.Suit;
+  const int n = h.Length(suit);
+  // Their cue bid of the suit.
+  if (IsSuitBid(last) && BidStrain(last) == suit) return;
+  if (n < 6 || !GoodSuit(h, suit)) return;
+  const int level = CheapestLevel(last, suit);
+  const int theirs = IsSuitBid(last) ? h.Length(BidStrain(last)) : 13;
+  if (level <= 2 || (level == 3 && (n >= 7 || points >= 15 ||
+                                     (points >= 13 && (h.TopHonours(suit) == 3 || theirs <= 1))))) {
+    t.Flag("long suit sold out", "lets them play " + CallName(last) + " with " +
+                                     std::to_string(n) + " good " + SuitName(suit));
+  }
+}
+
+// The end of the auction: a seat that knows of nine trumps or more for
+// its side (its own cards and what partner's calls showed) lets the
+// opponents play two of a suit, when three of the fit is still open to it.
+void JudgeSoldOut(const TAuction& a, std::vector<TFlag>& out) {
+  const int last = a.LastBidBefore(a.Count());
+  if (last < 0 || a.Doubled(a.Count())) return;
+  const TBidCode contract = a.Call(last);
+  if (!IsSuitBid(contract) || BidLevel(contract) > 2) return;
+  const int declaring = a.SeatOf(last) % 2;
+  for (int j = last + 1; j < a.Count(); ++j) {
+    const int seat = a.SeatOf(j);
+    if (seat % 2 == declaring || a.Call(j) != CallPass) continue;
+    const THand& h = a.HandOfSeat(seat);
+    // A seat that has not bid needs values of its own to come in.
+    if (a.ActionsOf(seat, a.Count()).empty() && h.Points() < 6) continue;
+    for (int suit = 0; suit < 4; ++suit) {
+      if (suit == BidStrain(contract)) continue;
+      // What partner showed in the suit, and what the seat itself showed
+      // when partner raised it.
+      int partnerShows = 0;
+      for (int k = 0; k < last; ++k) {
+        if (a.SeatOf(k) == (seat + 2) % 4 && a.Shown(k).Suit == suit) {
+          partnerShows = std::max(partnerShows, a.Shown(k).Cards);
+        }
+      }
+      if (partnerShows == 0) continue;
+      const int fit = h.Length(suit) + partnerShows;
+      const int level = CheapestLevel(contract, suit);
+      const int points = h.Points() + a.HandOfSeat((seat + 2) % 4).Points();
+      if (fit >= 9 && level <= fit - 6 && level <= 3 && points >= 17) {
+        out.push_back({seat, j, "sold out",
+                       "lets them play " + CallName(contract) + " knowing of " +
+                           std::to_string(fit) + " " + SuitName(suit) + " with " +
+                           std::to_string(h.Length(suit)) + " of them"});
+        break;
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------------
+
+// Which rules apply to call i, and their verdict.
+void JudgeCall(const TAuction& a, const TSystemValues& sys, int i, std::vector<TFlag>& out) {
+  const int seat = a.SeatOf(i);
+  const TTurn t{a, sys, i, seat, a.Hand(i), a.Call(i), out};
+  const int opening = a.Opening();
+  if (opening < 0 || i <= opening) {
+    JudgeOpeningSeat(t);
+    return;
+  }
+  const int opener = a.SeatOf(opening);
+  const TBidCode open = a.Call(opening);
+  const int partner = (seat + 2) % 4;
+  const std::vector<int> mine = a.ActionsOf(seat, i);
+  const std::vector<int> partners = a.ActionsOf(partner, i);
+
+  // Partner's ace or key-card ask, the opponent between passing.
+  if (i >= 2 && a.SeatOf(i - 2) == partner && a.Call(i - 1) == CallPass) {
+    const TBidCode ask = a.Call(i - 2);
+    const int before = a.LastBidBefore(i - 2);
+    const bool afterSuit = before >= 0 && a.SeatOf(before) % 2 == seat % 2 &&
+                           IsSuitBid(a.Call(before));
+    const bool afterNotrump = before >= 0 && a.SeatOf(before) == seat &&
+                              BidStrain(a.Call(before)) == NoTrump && BidLevel(a.Call(before)) <= 2;
+    if ((ask == MakeBid(4, NoTrump) && afterSuit) || (ask == MakeBid(4, Clubs) && afterNotrump)) {
+      JudgeAceReply(t, i - 2);
+      return;
+    }
+  }
+
+  if (seat % 2 == opener % 2) {
+    // The opening side.
+    if (seat == opener) {
+      if (mine.size() == 1 && partners.size() == 1 && partners[0] > opening &&
+          a.Shown(opening).Suit >= 0 && BidLevel(open) == 1 && i == partners[0] + 2) {
+        JudgeOpenerRebid(t, opening, partners[0]);
+      }
+      // Opener's answer to a notrump invitation.
+      if (mine.size() >= 1 && i >= 2 && a.SeatOf(i - 2) == partner && a.Call(i - 1) == CallPass) {
+        const TBidCode invite = a.Call(i - 2);
+        const TBidCode own = a.Call(mine.back());
+        const bool notrumpOpening = mine.size() == 1 && (open == MakeBid(1, NoTrump) ||
+                                                          open == MakeBid(2, NoTrump));
+        const bool rebid = mine.size() == 2 && own == MakeBid(1, NoTrump) &&
+                           a.Shown(opening).Suit >= 0;
+        const bool stayman = mine.size() == 2 && partners.size() == 2 &&
+                             open == MakeBid(1, NoTrump);
+        if (notrumpOpening && invite == MakeBid(2, NoTrump) && partners.size() == 1 &&
+            open == MakeBid(1, NoTrump)) {
+          JudgeInvitationAnswer(t, sys.NoTrump, "notrump");
+        } else if (rebid && invite == MakeBid(2, NoTrump) && partners.size() == 2) {
+          JudgeInvitationAnswer(t, sys.NoTrumpRebid, "notrump rebid");
+        } else if (stayman && (invite == MakeBid(2, NoTrump) ||
+                               (IsSuitBid(invite) && BidLevel(invite) == 3 &&
+                                IsMajor(BidStrain(invite))))) {
+          JudgeInvitationAnswer(t, sys.NoTrump, "notrump");
+        }
+      }
+      // Opener's own suit, the opponents holding a low contract.
+      if (mine.size() == 1 && partners.empty() && t.Passes()) {
+        JudgeSecondTurn(t, opening);
+      }
+      return;
+    }
+    // Opener's partner.
+    if (mine.empty() && i == opening + 2) {
+      if (a.Call(i - 1) == CallPass) {
+        if (a.Shown(opening).Suit >= 0 && BidLevel(open) == 1) JudgeResponse(t, opening);
+        else if (open == MakeBid(1, NoTrump) || open == MakeBid(2, NoTrump)) {
+          JudgeNotrumpResponse(t, opening);
+        }
+      } else if (a.Shown(opening).Suit >= 0 && BidLevel(open) == 1 &&
+                 a.Role(i - 1) != TRole::Other) {
+        JudgeContestedResponse(t, opening);
+      }
+      return;
+    }
+    if (mine.size() == 1 && partners.size() == 2 && mine[0] == opening + 2 &&
+        i == partners[1] + 2 && a.Call(i - 1) == CallPass && a.Call(opening + 1) == CallPass &&
+        a.Call(opening + 3) == CallPass) {
+      if (a.Shown(opening).Suit >= 0 && BidLevel(open) == 1) {
+        JudgeResponderRebid(t, opening, mine[0], partners[1]);
+      } else if (open == MakeBid(1, NoTrump) || open == MakeBid(2, NoTrump)) {
+        JudgeNotrumpContinuation(t, opening, mine[0], partners[1]);
+      }
+    }
+    return;
+  }
+
+  // The defending side.
+  if (mine.empty() && partners.empty()) {
+    if (t.Passes() && a.PassOutSeat(i) && i > opening + 3) {
+      const std::size_t before = out.size();
+      JudgeProtection(t);
+      if (out.size() == before) JudgeSixCardBalance(t);
+    } else {
+      JudgeDefenderFirstAction(t);
+    }
+    return;
+  }
+  if (mine.empty() && partners.size() == 1 && i == partners[0] + 2 &&
+      (a.Role(partners[0]) == TRole::Overcall || a.Role(partners[0]) == TRole::TakeoutDouble)) {
+    JudgeAdvance(t, partners[0]);
+    return;
+  }
+  if (mine.size() == 1 && partners.empty() && t.Passes() &&
+      (a.Role(mine[0]) == TRole::Overcall || a.Role(mine[0]) == TRole::TakeoutDouble)) {
+    JudgeSecondTurn(t, mine[0]);
+  }
+}
+
+}  // namespace
+
+std::vector<TFlag> JudgeBoard(const TBoard& board, const TSystemValues& system) {
+  std::vector<TFlag> flags;
+  TAuction auction(board, system);
+  for (int i = 0; i < auction.Count(); ++i) JudgeCall(auction, system, i, flags);
+  JudgeSoldOut(auction, flags);
+  return flags;
+}
+
+}  // namespace quintrel::seqaudit

@@ -1,0 +1,61 @@
+// What a bidding system's calls promise, as the header of its source
+// states them ("opening: 12-21", "majors: five cards", ...). The compiler
+// reads and checks these lines but writes nothing of them into the
+// records; the board auditor judges every dealt hand by them.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace quintrel::seqc {
+
+struct TPointRange {
+  int Min = 0, Max = 0;
+  bool Holds(int points) const { return points >= Min && points <= Max; }
+};
+
+enum class TAceAsking {
+  Aces,            // 5C 0 or 4 aces, 5D 1, 5H 2, 5S 3
+  KeyCards1430,    // 5C 1 or 4 key cards, 5D 0 or 3, 5H 2 without, 5S 2 with the queen
+  KeyCards0314,    // 5C 0 or 3, 5D 1 or 4, 5H 2 without, 5S 2 with the queen
+};
+
+// Suits are the model's: 0 clubs, 1 diamonds, 2 hearts, 3 spades.
+struct TSystemValues {
+  TPointRange Opening{12, 21};       // one of a suit
+  bool RuleOfTwenty = false;         // points and the two longest suits make 20: open
+  int MajorLength = 5;               // the fewest cards of a major opened at the one level
+  int DiamondLength = 3;             // of 1D (4: three only with 4=4=3=2)
+  TPointRange NoTrump{15, 17};       // 1NT opening
+  TPointRange NoTrumpRebid{12, 14};  // opener's 1NT rebid
+  TPointRange TwoNoTrump{20, 21};    // 2NT opening
+  TPointRange TwoNoTrumpRebid{18, 19};  // opener's jump rebid of 2NT
+  TPointRange WeakTwo{6, 10};
+  std::array<bool, 4> WeakTwoSuits{false, true, true, true};
+  std::array<bool, 4> StrongTwoSuits{};  // natural strong twos
+  TPointRange Preempt{6, 10};        // three of a suit
+  TPointRange Raise{6, 9};           // one of a major raised to two
+  int RaiseTrumps = 3;               // the fewest trumps of that raise
+  TPointRange LimitRaise{10, 12};    // one of a major raised to three
+  TPointRange NoTrumpResponse{6, 10};
+  int TwoOverOne = 11;               // a new suit at the two level
+  int Reverse = 16;
+  TPointRange Overcall{8, 16};       // at the one level
+  int TwoLevelOvercall = 11;
+  TPointRange WeakJumpOvercall{0, 0};  // Max 0: no weak jump overcalls
+  TPointRange NoTrumpOvercall{15, 18};
+  int TakeoutDouble = 12;
+  bool NegativeDouble = true;
+  TAceAsking AceAsking = TAceAsking::Aces;
+
+  bool WeakJumpOvercalls() const { return WeakJumpOvercall.Max > 0; }
+};
+
+// True when key (normalized: lower case, single blanks) names a system
+// value. Then value is read into values, or error says what is wrong.
+bool IsSystemKey(std::string_view key);
+bool ReadSystemValue(std::string_view key, std::string_view value, TSystemValues& values,
+                     std::string& error);
+
+}  // namespace quintrel::seqc
