@@ -56,26 +56,12 @@ void ClearBidGrid() {
   grid.CurrentRow = 0;
 }
 
-std::string UpperCase(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-  return text;
-}
-
 std::string FileNameOf(const std::string& path) {
   return path.empty() ? std::string(SequenceFileName(Game.Options.BidSystem))
                       : std::filesystem::path(path).filename().string();
 }
 
-constexpr TSide SideOf(TSeat seat) { return (seat & 1) == 0 ? 1 : 2; }
-
 }  // namespace
-
-std::vector<std::string> UpperCaseList(std::string_view text) {
-  std::vector<std::string> items = SplitCommaText(text);
-  for (std::string& item : items) item = UpperCase(std::move(item));
-  return items;
-}
 
 std::string ExpectedAuctionFault(const std::vector<std::string>& bids, TSeat dealer) {
   TBidCode lastBid = CallPass;
@@ -121,7 +107,7 @@ bool NewHandClick() {
   const dealer::TVesk previous = dealer::TheDealer.CurrentBoard;
   if (!dealer::DealFromSequence()) return false;  // the dealer has said why
   const dealer::TVesk& dealt = dealer::TheDealer.CurrentBoard;
-  std::vector<std::string> bids = UpperCaseList(dealt.Bids);
+  std::vector<std::string> bids = SplitCommaTextUpper(dealt.Bids);
   std::string fault = ExpectedAuctionFault(bids, SeatOfChar(dealt.Dealer));
   std::string dealError;
   if (fault.empty() && !ParseDeal(dealt.Deal, &dealError)) fault = "its deal cannot be read: " + dealError;
@@ -141,7 +127,7 @@ bool NewHandClick() {
   Game.DealText = dealt.Deal;
   Board.PointsText = dealt.Points;
   Board.BidList = std::move(bids);
-  Game.Lights = UpperCaseList(dealt.Lights);
+  Game.Lights = SplitCommaTextUpper(dealt.Lights);
   BoardTable().NewBoardLoaded();
   StartNewHand();
   return true;

@@ -96,7 +96,4 @@ bool CallIsLegal(TBidCode call);
 // the items of BidList, with passes once it runs out.
 std::string ExpectedAuctionFault(const std::vector<std::string>& bids, TSeat dealer);
 
-// BidList or Lights from a record's comma list: upper-cased items.
-std::vector<std::string> UpperCaseList(std::string_view text);
-
 }  // namespace quintrel::board

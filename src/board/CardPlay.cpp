@@ -23,14 +23,6 @@ constexpr std::string_view Indent = "   ";
 
 bool InPlay() { return Game.GameState == PhasePlay || Game.GameState == PhaseTestPlay; }
 
-// The hand holds the card and may play it now.
-bool Playable(const THands& hand, TCardCode card) {
-  const TSuit suit = CardSuit(card);
-  if (CardBit(card) == 0 || (hand.Suits[suit].Holding & CardBit(card)) == 0) return false;
-  return Game.PositionInTrick == 1 || suit == Game.LedSuit ||
-         hand.Suits[Game.LedSuit & 3].Count == 0;
-}
-
 // A rank key stores its rank (the key 1 the ten); any other key empties
 // the typed buffers.
 void GetPlayCard(int key) {
@@ -43,8 +35,6 @@ void GetPlayCard(int key) {
     ZipBids();
   }
 }
-
-constexpr TSide SideOf(TSeat seat) { return (seat & 1) == 0 ? 1 : 2; }
 
 }  // namespace
 
@@ -85,19 +75,13 @@ void HintButton(bool show) {
 bool LearnerMayPlay() { return Game.CurrentHand && LearnerMayPlayFor(*Game.CurrentHand); }
 
 bool SelectCard() {
-  if (!InPlay() || !LearnerMayPlay() || !Playable(*Game.CurrentHand, Game.ChosenCard))
+  if (!InPlay() || !LearnerMayPlay() || !MayPlayCard(*Game.CurrentHand, Game.ChosenCard))
     return false;
   play::SelectCard();
   return true;
 }
 
-bool OKPlay() {
-  const THands& hand = *Game.CurrentHand;
-  if (IndexOfCard(hand, Game.ChosenCard) >= 1 && Playable(hand, Game.ChosenCard)) return true;
-  BeepWarning();
-  DefaultSelection(hand);
-  return false;
-}
+bool OKPlay() { return ConfirmSelection(*Game.CurrentHand); }
 
 bool PlayKeyDown(int key) {
   THands* hand = Game.CurrentHand;
@@ -138,7 +122,7 @@ bool PlayKeyDown(int key) {
   if (!Board.CardSuitKey.empty() && !Board.CardRankKey.empty()) {
     const TCardCode card = MakeCard(RankOfChar(Board.CardRankKey[0]), SuitOfChar(Board.CardSuitKey));
     // The choice stands only for a card that is played.
-    if (LearnerMayPlay() && Playable(*hand, card)) {
+    if (LearnerMayPlay() && MayPlayCard(*hand, card)) {
       Game.ChosenCard = card;
       play::SelectCard();
     } else {

@@ -22,12 +22,6 @@ TSavedHandsState& State() {
   return state;
 }
 
-std::string Upper(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-  return text;
-}
-
 bool NeedsQuotes(std::string_view item) {
   for (char c : item)
     if (static_cast<unsigned char>(c) <= ' ' || c == ',' || c == '"') return true;
@@ -185,13 +179,13 @@ TReplayResult ReadSavedBoard(const TIniFile& ini, std::string_view section) {
   };
   b.Dealer = SeatOfChar(read("Dealer", "S").c_str()[0]);
   b.Declarer = SeatOfChar(read("Declarer", "S").c_str()[0]);
-  b.Vulnerability = VulOfText(Upper(read("Vulnerability", "NONE")));
+  b.Vulnerability = VulOfText(read("Vulnerability", "NONE"));
   b.DealText = read("Deal", "-");
   b.PointsText = read("Points", "-");
-  b.BidList = UpperCaseList(read("Bids", "-"));
+  b.BidList = SplitCommaTextUpper(read("Bids", "-"));
   b.LeadDirector = read("LeadDirector", "-");
   b.HandSeedText = read("Generator", "-").substr(0, 80);
-  b.Lights = UpperCaseList(read("Lights", "-"));
+  b.Lights = SplitCommaTextUpper(read("Lights", "-"));
   b.Comment = read("Comment", "-");
 
   auto damaged = [&](const std::string& why) {

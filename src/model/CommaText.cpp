@@ -1,5 +1,7 @@
 #include "model/CommaText.h"
 
+#include "model/Common.h"
+
 namespace quintrel {
 
 std::vector<std::string> SplitCommaText(std::string_view text) {
@@ -40,6 +42,12 @@ std::vector<std::string> SplitCommaText(std::string_view text) {
       while (blank(p));
     }
   }
+  return items;
+}
+
+std::vector<std::string> SplitCommaTextUpper(std::string_view text) {
+  std::vector<std::string> items = SplitCommaText(text);
+  for (std::string& item : items) item = UpperAscii(item);
   return items;
 }
 

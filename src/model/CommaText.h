@@ -12,5 +12,8 @@
 namespace quintrel {
 
 std::vector<std::string> SplitCommaText(std::string_view text);
+// The same with a-z upper-cased in every item: the lists of calls and stop
+// lights are read so.
+std::vector<std::string> SplitCommaTextUpper(std::string_view text);
 
 }  // namespace quintrel

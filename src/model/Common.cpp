@@ -17,6 +17,12 @@ std::string_view DoublingSuffix(int doubling) {
 
 }  // namespace
 
+std::string UpperAscii(std::string_view s) {
+  std::string text(s);
+  for (char& c : text) c = UpCase(c);
+  return text;
+}
+
 TSeat SeatOfChar(char c) {
   switch (UpCase(c)) {
     case 'E': return East;
@@ -27,8 +33,7 @@ TSeat SeatOfChar(char c) {
 }
 
 TVulnerability VulOfText(std::string_view text) {
-  std::string up(text);
-  for (char& c : up) c = UpCase(c);
+  const std::string up = UpperAscii(text);
   if (up == "N-S" || up == "NS") return 1;
   if (up == "E-W" || up == "EW") return 2;
   if (up == "BOTH") return 3;

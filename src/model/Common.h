@@ -53,6 +53,8 @@ TBidCode BidTextToCode(std::string_view text);
 
 // Small text helpers.
 std::string TrimRight(std::string_view s);  // only the blank counts
+// The text with a-z upper-cased; every other byte as it is.
+std::string UpperAscii(std::string_view s);
 // The decimal value of TrimRight(s), or def when that is no integer.
 int StrToIntDefTrim(std::string_view s, int def);
 

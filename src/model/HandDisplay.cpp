@@ -310,14 +310,24 @@ int IndexOfCard(const THands& hand, TCardCode card) {
   return 0;
 }
 
+bool FollowsSuit(const THands& hand, TSuit suit) {
+  return Game.PositionInTrick == 1 || suit == Game.LedSuit ||
+         hand.Suits[Game.LedSuit & 3].Count == 0;
+}
+
+bool MayPlayCard(const THands& hand, TCardCode card) {
+  const TSuit suit = CardSuit(card);
+  return CardBit(card) != 0 && (hand.Suits[suit].Holding & CardBit(card)) != 0 &&
+         FollowsSuit(hand, suit);
+}
+
 bool LearnerMayPlayFor(const THands& hand) { return hand.HumanControlled || !Game.TableFull; }
 
 bool OKtoPlay(const THands& hand, int index) {
   if (index < 1 || index > 16) return false;
   const TCardState& card = CardsOf(hand).Cards[index];
   if (!card.Visible || hand.Seat != Game.PlayerToPlay || !LearnerMayPlayFor(hand)) return false;
-  if (Game.PositionInTrick == 1 || card.Suit == Game.LedSuit) return true;
-  return Game.CurrentHand && Game.CurrentHand->Suits[Game.LedSuit & 3].Count == 0;
+  return FollowsSuit(hand, card.Suit);
 }
 
 bool OnTable(const THands& hand, int index) {
@@ -377,11 +387,9 @@ bool ConfirmSelection(const THands& hand) {
     const TCardState& card = CardsOf(hand).Cards[index];
     // A control keeps its card after the card is played; only a card the
     // hand still holds can be played.
-    const bool held = (hand.Suits[card.Suit & 3].Holding & (THolding(1) << card.Rank)) != 0;
-    const bool follows = Game.PositionInTrick == 1 || card.Suit == Game.LedSuit ||
-                         hand.Suits[Game.LedSuit & 3].Count == 0;
-    if (held && follows) {
-      Game.ChosenCard = MakeCard(card.Rank, card.Suit);
+    const TCardCode chosen = MakeCard(card.Rank, card.Suit);
+    if (MayPlayCard(hand, chosen)) {
+      Game.ChosenCard = chosen;
       return true;
     }
   }

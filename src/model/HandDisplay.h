@@ -140,6 +140,11 @@ void EnableCards(THands& hand, bool enable);
 // The first control (1..16) showing the card word; 0 when none does.
 int IndexOfCard(const THands& hand, TCardCode card);
 
+// A card of the suit may be played now by the hand to play: it leads,
+// follows suit, or the hand holds no card of the suit led.
+bool FollowsSuit(const THands& hand, TSuit suit);
+// The hand still holds the card and may play it now.
+bool MayPlayCard(const THands& hand, TCardCode card);
 // The learner may play a card for the hand's seat: one the learner
 // controls, or (after a take-back) any seat while no finished trick waits
 // on the table. A finished trick won by a seat the program plays is

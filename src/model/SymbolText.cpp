@@ -1,17 +1,11 @@
 #include "model/SymbolText.h"
 
+#include "model/Common.h"
 #include "model/GameState.h"
 
 namespace quintrel {
 
 namespace {
-
-std::string UpperAscii(std::string_view s) {
-  std::string up(s);
-  for (char& c : up)
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-  return up;
-}
 
 bool IsMarnoxa(std::string_view face) { return face == MarnoxaFace; }
 

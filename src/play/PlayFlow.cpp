@@ -238,11 +238,7 @@ bool ReadAuction(const std::vector<TBidCode>& calls, TSeat dealer, TSeat handedD
 
 std::vector<TBidCode> ReadCallList(std::string_view text) {
   std::vector<TBidCode> calls;
-  for (std::string item : SplitCommaText(text)) {
-    for (char& c : item)
-      if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    calls.push_back(BidTextToCode(item));
-  }
+  for (const std::string& item : SplitCommaTextUpper(text)) calls.push_back(BidTextToCode(item));
   return calls;
 }
 

@@ -38,25 +38,16 @@ constexpr std::int32_t Black = 0x000000;
 
 }  // namespace
 
-void TDeskTop::NewHandClick() {
-  if (!ready_) return;
-  board::NewHandClick();
-}
+void TDeskTop::NewHandClick() { board::NewHandClick(); }
 
-void TDeskTop::StartNewHand() {
-  if (!ready_) return;
-  board::StartNewHand();
-}
+void TDeskTop::StartNewHand() { board::StartNewHand(); }
 
-void TDeskTop::EOBRebidClick() {
-  if (!ready_) return;
-  board::EOBRebidClick();
-}
+void TDeskTop::EOBRebidClick() { board::EOBRebidClick(); }
 
 void TDeskTop::NewSeedClick() {
   {
     TDlgNewSeed dialog(this);
-    dialog.exec();
+    TableServices().RunModal(dialog);
   }
   NewHandClick();
 }
@@ -113,7 +104,7 @@ void TDeskTop::ShowAuction() {
 
 void TDeskTop::AuctionChanged() {
   BidPad->Show(board::Board.Pad);
-  static_cast<TBidReviewPanel*>(BidReviewPanel)->MarkSeatToCall(board::Board.Pad.SeatToCall);
+  BidReviewPanel->MarkSeatToCall(board::Board.Pad.SeatToCall);
   BidPad->show();
   BidReviewPanel->show();
   RefreshBidReview();
@@ -125,7 +116,7 @@ void TDeskTop::SuggestionShown() { BidPad->Show(board::Board.Pad); }
 
 void TDeskTop::AuctionEnded() {
   BidPad->hide();
-  static_cast<TBidReviewPanel*>(BidReviewPanel)->MarkSeatToCall(-1);
+  BidReviewPanel->MarkSeatToCall(-1);
   RefreshBidReview();
   FillBidBuf(Game.LastCall);
   ContractImg->show();
@@ -165,7 +156,7 @@ void TDeskTop::ResumeWhenFree(std::uint32_t token) {
 }
 
 void TDeskTop::RefreshBidReview() {
-  static_cast<TBidReviewPanel*>(BidReviewPanel)->ShowAuction(board::Board.Grid);
+  BidReviewPanel->ShowAuction(board::Board.Grid);
 }
 
 void TDeskTop::ShowStopLight() {
@@ -202,7 +193,7 @@ void TDeskTop::DupBoard() {
   board.NorthSouthVulnerable = IsVulnerable(1);
   board.EastWestVulnerable = IsVulnerable(2);
   board.Dealer = Game.Dealer;
-  static_cast<TBoardPanel*>(DupBd)->ShowBoard(board);
+  DupBd->ShowBoard(board);
 }
 
 void TDeskTop::ShowHCPPoints() {

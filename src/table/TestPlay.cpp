@@ -7,6 +7,7 @@
 #include "table/AlignGrid.h"
 #include "table/QtText.h"
 #include "table/SymbolDraw.h"
+#include "table/TableServices.h"
 
 namespace quintrel::table {
 
@@ -72,7 +73,7 @@ void TDebugger::StopClick() { done(StopResult); }
 
 bool TTestPlayWindow::ShowPlayOut() {
   TDebugger window(owner_);
-  const int result = Answer ? Answer(window) : window.exec();
+  const int result = TableServices().RunModal(window);
   return result != TDebugger::StopResult;
 }
 

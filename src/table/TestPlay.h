@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 
 #include "play/PlayTag.h"
 
@@ -47,8 +46,6 @@ class TTestPlayWindow final : public play::TTestPlayObserver {
  public:
   explicit TTestPlayWindow(QWidget* owner) : owner_(owner) {}
   bool ShowPlayOut() override;
-  // Tests answer instead of the developer: the result the window closes with.
-  std::function<int(TDebugger&)> Answer;
 
  private:
   QWidget* owner_;

@@ -32,6 +32,8 @@ class TImage;
 class TPanel;
 class TShape;
 class TBidBox;
+class TBidReviewPanel;
+class TBoardPanel;
 class THelpWindow;
 class TSplashScreen;
 class TStringAlignGrid;
@@ -206,7 +208,7 @@ class TDeskTop final : public QMainWindow, public board::TBoardTable {
   TShape* Shape1 = nullptr;
   TShape* Shape2 = nullptr;
   TShape* Shape3 = nullptr;
-  TPanel* DupBd = nullptr;
+  TBoardPanel* DupBd = nullptr;
   TPanel* Dup = nullptr;
   TShape* NorthVul = nullptr;
   TShape* SouthVul = nullptr;
@@ -223,7 +225,7 @@ class TDeskTop final : public QMainWindow, public board::TBoardTable {
   TPanel* TricksWL = nullptr;
   std::array<TImage*, 13> TrickImages{};  // Image1 .. Image13
   TBidBox* BidPad = nullptr;
-  TPanel* BidReviewPanel = nullptr;
+  TBidReviewPanel* BidReviewPanel = nullptr;
   TStringAlignGrid* BidReview = nullptr;
   TStringAlignGrid* ScorePad = nullptr;
   TPanel* BidTopPan = nullptr;

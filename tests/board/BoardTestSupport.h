@@ -14,6 +14,7 @@
 #include "board/CardPlay.h"
 #include "dealer/ZetUnit.h"
 #include "model/Clock.h"
+#include "model/CommaText.h"
 #include "model/GameState.h"
 #include "model/HandDisplay.h"
 #include "model/Services.h"
@@ -86,8 +87,8 @@ class BoardTest : public ::testing::Test {
     Game.DealText = deal;
     Game.Dealer = dealer;
     Game.Declarer = declarer;
-    Board.BidList = UpperCaseList(bids);
-    Game.Lights = UpperCaseList(lights);
+    Board.BidList = SplitCommaTextUpper(bids);
+    Game.Lights = SplitCommaTextUpper(lights);
     Board.PointsText = "N:12 14 1 0";
     StartNewHand();
   }

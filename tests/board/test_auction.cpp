@@ -301,7 +301,7 @@ TEST(ExpectedAuction, CallsThatCannotBeMadeAreFound) {
       {"1C,P,P,P,1D", ""},  // calls after the end are never made
   };
   for (const auto& c : cases)
-    EXPECT_EQ(ExpectedAuctionFault(UpperCaseList(c.Bids), North), c.Fault) << c.Bids;
+    EXPECT_EQ(ExpectedAuctionFault(SplitCommaTextUpper(c.Bids), North), c.Fault) << c.Bids;
 }
 
 TEST(BoardTexts, GridTextsOfCalls) {

@@ -136,6 +136,7 @@ class TableTest : public ::testing::Test {
     services.Beeps.clear();
     services.Prompts.clear();
     services.Silent = true;
+    services.DialogRunner = nullptr;
     services.Responder = [](const QString&, QMessageBox::StandardButtons) {
       return QMessageBox::Ok;
     };

@@ -381,33 +381,45 @@ TEST_F(BoardAtTheTable, TheSeedDialogDealsTheSameBoardForTheSameSeed) {
 
 TEST_F(BoardAtTheTable, F12ShowsEachCandidatesPlayOutInTheTestPlayWindow) {
   Start();
-  Deal(4242);
-  BidByClicksAndStartPlay();
-  ASSERT_NE(Game.LastCall, CallPass);
-  auto* window = static_cast<TTestPlayWindow*>(play::PlayTag.TestPlay);
-  ASSERT_NE(window, nullptr);
-  int shown = 0;
-  window->Answer = [&](TDebugger& debugger) {
-    debugger.FormActivate();
-    ++shown;
-    EXPECT_EQ(debugger.windowTitle(), "Test play");
-    EXPECT_EQ(debugger.Stop->text(), "&Close");
-    EXPECT_TRUE(debugger.Label1->text().startsWith("Total losers: "));
-    EXPECT_TRUE(debugger.Label2->text().startsWith("TestChoice = "));
-    // The candidate's card at the real position is yellow.
-    const int column = Game.RealCardsPlayed / 4 + 1;
-    bool yellow = false;
-    for (int row = 1; row <= 4; ++row)
-      yellow |= debugger.Grid->Cell(column, row).Colour == 0x00FFFF;
-    EXPECT_TRUE(yellow);
-    return TDebugger::StopResult;  // Close: no further candidate
-  };
-  const int played = Game.CardsPlayed;
-  Key(Qt::Key_F12);
-  EXPECT_LE(shown, 1);
-  EXPECT_EQ(Game.GameState, PhaseTestPlay);
-  EXPECT_EQ(Game.CardsPlayed, played);  // the card is not played
-  window->Answer = nullptr;
+  // OK lets the search try the next candidate; Close tries no further one.
+  for (const int answer : {int(QDialog::Accepted), TDebugger::StopResult}) {
+    int shown = 0;
+    TableServices().DialogRunner = [&](QDialog& dialog) {
+      auto* debugger = qobject_cast<TDebugger*>(&dialog);
+      EXPECT_NE(debugger, nullptr);
+      if (!debugger) return int(QDialog::Rejected);
+      debugger->FormActivate();
+      ++shown;
+      EXPECT_EQ(debugger->windowTitle(), "Test play");
+      EXPECT_EQ(debugger->Stop->text(), "&Close");
+      EXPECT_TRUE(debugger->Label1->text().startsWith("Total losers: "));
+      EXPECT_TRUE(debugger->Label2->text().startsWith("TestChoice = "));
+      // The candidate's card at the real position is yellow.
+      const int column = Game.RealCardsPlayed / 4 + 1;
+      bool yellow = false;
+      for (int row = 1; row <= 4; ++row)
+        yellow |= debugger->Grid->Cell(column, row).Colour == 0x00FFFF;
+      EXPECT_TRUE(yellow);
+      return answer;
+    };
+    // The first board on whose first turn of the learner's the engine has
+    // candidates to try.
+    for (std::uint32_t seed = 4242; shown == 0; ++seed) {
+      ASSERT_LT(seed, 4300u);
+      Deal(seed);
+      BidByClicksAndStartPlay();
+      if (Game.GameState != PhasePlay) continue;
+      const int played = Game.CardsPlayed;
+      Key(Qt::Key_F12);
+      EXPECT_EQ(Game.GameState, PhaseTestPlay);
+      EXPECT_EQ(Game.CardsPlayed, played);  // the card is not played
+    }
+    if (answer == TDebugger::StopResult)
+      EXPECT_EQ(shown, 1);
+    else
+      EXPECT_GE(shown, 2);
+  }
+  TableServices().DialogRunner = nullptr;
 }
 
 TEST_F(BoardAtTheTable, AFinishedBoardIsSavedPrintedAndReplayed) {

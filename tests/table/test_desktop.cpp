@@ -18,6 +18,8 @@
 #include "table/Program.h"
 #include "table/Setup.h"
 #include "table/Splash.h"
+#include "table/BidReview.h"
+#include "table/BoardPanel.h"
 #include "table/TheTable.h"
 #include "table/Widgets.h"
 #include "table/WindowTexts.h"

@@ -146,20 +146,19 @@ TEST_F(Screenshots, ABoardFromItsAuctionToItsScore) {
   while (!(Game.TableFull && Game.TricksPlayed >= 5)) playOn();
   Save(desktop, "play.png");
   // The developer's test play, pictured at the first play-out it shows.
-  auto* window = static_cast<TTestPlayWindow*>(play::PlayTag.TestPlay);
   bool pictured = false;
-  window->Answer = [&](TDebugger& debugger) {
-    debugger.show();
-    if (!pictured) Save(debugger, "test-play.png");
+  TableServices().DialogRunner = [&](QDialog& dialog) {
+    dialog.show();
+    if (!pictured) Save(dialog, "test-play.png");
     pictured = true;
-    debugger.hide();
+    dialog.hide();
     return TDebugger::StopResult;
   };
   while (!pictured && Game.GameState == PhasePlay) {
     playOn();
     if (!Game.TableFull && Game.CurrentHand->HumanControlled) desktop.TestPlayClick();
   }
-  window->Answer = nullptr;
+  TableServices().DialogRunner = nullptr;
   EXPECT_TRUE(pictured);
   // After the test play the keys are not the table's for the rest of the
   // board; the play pad still is.

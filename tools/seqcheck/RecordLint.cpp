@@ -12,12 +12,6 @@ namespace {
 
 std::string Quote(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
-std::string Upper(std::string_view s) {
-  std::string u(s);
-  for (char& c : u) c = char(std::toupper(static_cast<unsigned char>(c)));
-  return u;
-}
-
 // The strict form of the point ranges: four "min-max" items of one or two
 // digits each, separated by blanks.
 bool RangesWellFormed(std::string_view text) {
@@ -124,8 +118,8 @@ void ShapeFaults(const TSequenceRecord& r, const THcpRanges& ranges, bool ranges
 }
 
 void CallFaults(const TSequenceRecord& r, std::vector<std::string>& faults) {
-  std::vector<std::string> calls = SplitCommaText(Upper(r.Bids.Text()));
-  std::vector<std::string> lights = SplitCommaText(Upper(r.Lights.Text()));
+  std::vector<std::string> calls = SplitCommaTextUpper(r.Bids.Text());
+  std::vector<std::string> lights = SplitCommaTextUpper(r.Lights.Text());
   const int dealer = r.DealerChar - '0';
   const bool dealerKnown = dealer >= 1 && dealer <= 4;
 
