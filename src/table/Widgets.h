@@ -89,6 +89,8 @@ class TShape : public QWidget {
   void SetBrush(std::int32_t colour, TFill fill);
   void SetPen(std::int32_t colour, int width);
   std::int32_t BrushColour() const { return brush_; }
+  std::int32_t PenColour() const { return pen_; }
+  int PenWidth() const { return penWidth_; }
   TFill Fill() const { return fill_; }
 
  protected:

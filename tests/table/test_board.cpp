@@ -24,6 +24,8 @@
 #include "model/CommaText.h"
 #include "table/AlignGrid.h"
 #include "table/BidBox.h"
+#include "table/BidReview.h"
+#include "table/BoardPanel.h"
 #include "table/HandView.h"
 #include "table/NewSeed.h"
 #include "table/SavedHandChooser.h"
@@ -288,6 +290,51 @@ TEST_F(BoardAtTheTable, ANewBoardFromTheSeedDialogOrTheSystemMenuEndsAPendingMak
     EXPECT_EQ(Game.BidCount, calls);
     EXPECT_EQ(int(board::Board.Pad.Suggested), int(NoCall));
   }
+}
+
+TEST_F(BoardAtTheTable, TheBoardPanelPointsAndReviewShowTheBoard) {
+  Game.Options.Language = 1;  // Danish
+  ASSERT_TRUE(SaveOptions());
+  Start();
+  Deal(777);
+  // Board 7, dealer South, East-West vulnerable.
+  Game.BoardNo = 7;
+  Game.Dealer = South;
+  Game.Vulnerability = 2;
+  desktop->DupBoard();
+  EXPECT_EQ(desktop->TheBoardNo->text(), "7");
+  EXPECT_EQ(desktop->TheDealer->text(), "S");
+  EXPECT_EQ(desktop->TheVul->text(), QString::fromUtf8("Ø-V"));
+  for (TShape* bar : {desktop->EastVul, desktop->WestVul}) EXPECT_EQ(bar->BrushColour(), 0x0000FF);
+  for (TShape* bar : {desktop->NorthVul, desktop->SouthVul}) EXPECT_EQ(bar->BrushColour(), 0x808080);
+  EXPECT_EQ(desktop->SouthVul->PenColour(), 0xFFFFFF);
+  EXPECT_EQ(desktop->SouthVul->PenWidth(), 1);
+  EXPECT_EQ(desktop->NorthVul->PenColour(), 0x000000);
+  // North hidden: no points of North's; South's without distribution.
+  EXPECT_EQ(desktop->NHCP->text(), "");
+  EXPECT_TRUE(desktop->SHCP->text().endsWith(" HP"));
+  BidByClicksAndStartPlay();
+  ASSERT_EQ(Game.GameState, PhasePlay);
+  // A trick under way, its lead on the table.
+  for (int guard = 0; (Game.CardsPlayed % 4 == 0 || Game.TableFull) && guard < 20; ++guard)
+    Key(Qt::Key_Return);
+  ASSERT_NE(Game.CardsPlayed % 4, 0);
+  desktop->ShowHandsClick();
+  EXPECT_TRUE(desktop->NHCP->text().contains(" HP + "));
+  // Review Bidding hides the cards on the table; closing it, or a click on
+  // the board label, brings them back.
+  const THands& leader = Game.Hands[Game.TrickLeader];
+  QWidget* onTable = desktop->TableHands()->Card(leader.Seat, leader.TableCard);
+  ASSERT_TRUE(onTable->isVisible());
+  desktop->ReviewBidding->trigger();
+  EXPECT_FALSE(desktop->BidReviewPanel->isHidden());
+  EXPECT_FALSE(onTable->isVisible());
+  desktop->CloseBidReview->click();
+  EXPECT_TRUE(desktop->BidReviewPanel->isHidden());
+  EXPECT_TRUE(onTable->isVisible());
+  desktop->ReviewBidding->trigger();
+  Click(desktop->DupBd->findChild<QLabel*>(QStringLiteral("DupBdLabel1")));
+  EXPECT_TRUE(onTable->isVisible());
 }
 
 TEST_F(BoardAtTheTable, ComputerCallsWaitOnTimersThatClosingTheWindowEnds) {
