@@ -22,12 +22,6 @@ TSavedHandsState& State() {
   return state;
 }
 
-bool NeedsQuotes(std::string_view item) {
-  for (char c : item)
-    if (static_cast<unsigned char>(c) <= ' ' || c == ',' || c == '"') return true;
-  return false;
-}
-
 bool IsLightItem(std::string_view item) {
   return item.size() == 1 && (item[0] == 'G' || item[0] == 'Y' || item[0] == 'R' || item[0] == '0');
 }
@@ -80,26 +74,6 @@ TSavedHandsState& SavedHands() { return State(); }
 void ResetSavedHands() {
   State().File.Discard();
   State().SavedHandPlayMode = true;
-}
-
-std::string MakeCommaText(const std::vector<std::string>& items) {
-  if (items.size() == 1 && items.front().empty()) return "\"\"";
-  std::string text;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) text += ',';
-    const std::string& item = items[i];
-    if (!NeedsQuotes(item)) {
-      text += item;
-      continue;
-    }
-    text += '"';
-    for (char c : item) {
-      if (c == '"') text += '"';
-      text += c;
-    }
-    text += '"';
-  }
-  return text;
 }
 
 std::string CommentForFile(std::string_view comment) {
