@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(!again.Changed(), "a written file reads as unchanged");
   for (const TIniFile::TSection& s : ini.Sections())
     for (const std::string& line : s.Lines)
-      if (const std::size_t eq = line.find('='); eq != std::string::npos && !s.Lines.empty())
+      if (const std::size_t eq = line.find('='); eq != std::string::npos)
         Require(again.ReadString(s.Name, line.substr(0, eq), "\x01") ==
                     ini.ReadString(s.Name, line.substr(0, eq), "\x01"),
                 "every value reads back the same");

@@ -22,14 +22,19 @@ TSavedHandsState& State() {
   return state;
 }
 
-bool NeedsQuotes(std::string_view item) {
-  for (char c : item)
-    if (static_cast<unsigned char>(c) <= ' ' || c == ',' || c == '"') return true;
-  return false;
-}
-
 bool IsLightItem(std::string_view item) {
   return item.size() == 1 && (item[0] == 'G' || item[0] == 'Y' || item[0] == 'R' || item[0] == '0');
+}
+
+// The call after which the auction is over (four calls and the last
+// three passes), or none when the calls end before that.
+std::optional<std::size_t> AuctionEnd(const std::vector<std::string>& calls) {
+  int passes = 0;
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    passes = BidTextToCode(calls[i]) == CallPass ? passes + 1 : 0;
+    if (i >= 3 && passes >= 3) return i;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -69,26 +74,6 @@ TSavedHandsState& SavedHands() { return State(); }
 void ResetSavedHands() {
   State().File.Discard();
   State().SavedHandPlayMode = true;
-}
-
-std::string MakeCommaText(const std::vector<std::string>& items) {
-  if (items.size() == 1 && items.front().empty()) return "\"\"";
-  std::string text;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) text += ',';
-    const std::string& item = items[i];
-    if (!NeedsQuotes(item)) {
-      text += item;
-      continue;
-    }
-    text += '"';
-    for (char c : item) {
-      if (c == '"') text += '"';
-      text += c;
-    }
-    text += '"';
-  }
-  return text;
 }
 
 std::string CommentForFile(std::string_view comment) {
@@ -140,7 +125,7 @@ TSaveResult SaveBoard(TSavedHandsFile& file, const TFinishedBoard& board, std::s
   ini.WriteString(s, "Dealer", SeatLetters[board.Dealer & 3]);
   ini.WriteString(s, "Vulnerability", VulNames[board.Vulnerability & 3]);
   ini.WriteString(s, "Deal", board.DealText);
-  ini.WriteString(s, "Declarer", SeatNames[board.Declarer & 3].substr(0, 1));
+  ini.WriteString(s, "Declarer", SeatLetters[board.Declarer & 3]);
   ini.WriteString(s, "Bids", MakeCommaText(board.BidList));
   ini.WriteString(s, "Lights", MakeCommaText(board.Lights));
   ini.WriteString(s, "Points", board.PointsText);
@@ -155,17 +140,6 @@ TSaveResult SaveBoard(TSavedHandsFile& file, const TFinishedBoard& board, std::s
   result.Section = s;
   result.Written = file.Flush();
   return result;
-}
-
-// The call after which the auction is over (four calls and the last
-// three passes), or none when the calls end before that.
-std::optional<std::size_t> AuctionEnd(const std::vector<std::string>& calls) {
-  int passes = 0;
-  for (std::size_t i = 0; i < calls.size(); ++i) {
-    passes = BidTextToCode(calls[i]) == CallPass ? passes + 1 : 0;
-    if (i >= 3 && passes >= 3) return i;
-  }
-  return std::nullopt;
 }
 
 TReplayResult ReadSavedBoard(const TIniFile& ini, std::string_view section) {

@@ -85,11 +85,6 @@ struct TFinishedBoard {
   std::int32_t HandScore = 0;
 };
 
-// The items as one comma text: joined by ","; an item holding a blank, a
-// comma, a double quote or a control character in double quotes with its
-// quotes doubled; a list of one empty item as two double quotes.
-std::string MakeCommaText(const std::vector<std::string>& items);
-
 // The comment as the file can hold it: line breaks become blanks, and it is
 // cut to CommentLimit characters.
 std::string CommentForFile(std::string_view comment);

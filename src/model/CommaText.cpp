@@ -4,6 +4,16 @@
 
 namespace quintrel {
 
+namespace {
+
+bool NeedsQuotes(std::string_view item) {
+  for (char c : item)
+    if (static_cast<unsigned char>(c) <= ' ' || c == ',' || c == '"') return true;
+  return false;
+}
+
+}  // namespace
+
 std::vector<std::string> SplitCommaText(std::string_view text) {
   // The list ends at a NUL character, as a list read from a C string does;
   // read on, a NUL outside quotes would start an empty item without end.
@@ -49,6 +59,26 @@ std::vector<std::string> SplitCommaTextUpper(std::string_view text) {
   std::vector<std::string> items = SplitCommaText(text);
   for (std::string& item : items) item = UpperAscii(item);
   return items;
+}
+
+std::string MakeCommaText(const std::vector<std::string>& items) {
+  if (items.size() == 1 && items.front().empty()) return "\"\"";
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) text += ',';
+    const std::string& item = items[i];
+    if (!NeedsQuotes(item)) {
+      text += item;
+      continue;
+    }
+    text += '"';
+    for (char c : item) {
+      if (c == '"') text += '"';
+      text += c;
+    }
+    text += '"';
+  }
+  return text;
 }
 
 }  // namespace quintrel

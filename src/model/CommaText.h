@@ -16,4 +16,10 @@ std::vector<std::string> SplitCommaText(std::string_view text);
 // lights are read so.
 std::vector<std::string> SplitCommaTextUpper(std::string_view text);
 
+// The items as one comma text, in the form SplitCommaText reads: joined by
+// ","; an item holding a blank, a comma, a double quote or a control
+// character in double quotes with its quotes doubled; a list of one empty
+// item as two double quotes.
+std::string MakeCommaText(const std::vector<std::string>& items);
+
 }  // namespace quintrel

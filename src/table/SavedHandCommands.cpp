@@ -44,7 +44,8 @@ void TDeskTop::SaveHandMenuClick() {
 void TDeskTop::ButSavedHandClick() {
   board::TSavedHandsState& saved = board::SavedHands();
   saved.SavedHandPlayMode = true;
-  TGetSavedHandForm chooser(this, saved.File.Ini(), true, Game.Options.Language);
+  TGetSavedHandForm chooser(this, saved.File.Ini(), saved.SavedHandPlayMode,
+                            Game.Options.Language);
   if (TableServices().RunModal(chooser) != QDialog::Accepted) return;
   const board::TReplayResult replay = board::ReadSavedBoard(saved.File.Ini(), chooser.ChosenSection());
   if (replay.Kind == board::TReplayResult::NoBoard) return;
@@ -60,7 +61,8 @@ void TDeskTop::DeleteaSavedHandClick() {
   board::TSavedHandsState& saved = board::SavedHands();
   saved.SavedHandPlayMode = false;
   {
-    TGetSavedHandForm chooser(this, saved.File.Ini(), false, Game.Options.Language);
+    TGetSavedHandForm chooser(this, saved.File.Ini(), saved.SavedHandPlayMode,
+                              Game.Options.Language);
     TableServices().RunModal(chooser);
   }
   // The erased boards reach the disk with the next save or at the end.

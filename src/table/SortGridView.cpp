@@ -165,10 +165,12 @@ void TSortGridView::DrawCell(QPainter& painter, int col, int row) {
   const std::string text = header ? grid_.TitleText(col) : grid_.Cell(col, row);
   const QFont font = viewport()->font();
   const QFontMetrics metrics(font);
-  const int textWidth = metrics.horizontalAdvance(FromCore(text));
   int x = 2;
-  if (format.AlignmentHorz == board::TAlignment::Right) x = rect.width() - textWidth - 2;
-  if (format.AlignmentHorz == board::TAlignment::Center) x = (rect.width() - textWidth) / 2;
+  if (format.AlignmentHorz != board::TAlignment::Left) {
+    const int textWidth = metrics.horizontalAdvance(FromCore(text));
+    x = format.AlignmentHorz == board::TAlignment::Right ? rect.width() - textWidth - 2
+                                                         : (rect.width() - textWidth) / 2;
+  }
   int y = 2;
   if (format.AlignmentVert == board::TVertAlignment::Bottom) y = rect.height() - metrics.height() - 3;
   if (format.AlignmentVert == board::TVertAlignment::Middle) y = (rect.height() - metrics.height()) / 2;

@@ -105,6 +105,17 @@ TEST_F(SavedHandWindows, CommentDialogStartsWithOneBlankInTheLanguage) {
   EXPECT_EQ(form.CommentText(), "Slam ? \x96 tr\xE8s bien");
 }
 
+TEST_F(SavedHandWindows, CommentDialogKeepsWhatWasTypedWhenActivatedAgain) {
+  TSaveForm form(nullptr, 4);  // German
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(&form, &activate);
+  EXPECT_EQ(form.windowTitle(), "Diese Hand speichern");
+  EXPECT_EQ(form.CommentText(), " ");
+  form.Comment->setText(QStringLiteral("half typed"));
+  QApplication::sendEvent(&form, &activate);  // back from another window
+  EXPECT_EQ(form.CommentText(), "half typed");
+}
+
 TEST_F(SavedHandWindows, ChooserListsTheBoardsAndMarksTheClickedOnes) {
   board::TIniFile ini(Section("1", "4S", "620", "~S game") + Section("2", "3NX", "-200", "") +
                       Section("10", "Pass", "0", "") + Section("9", "6HXX", "1580", "slam"));
