@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 
+#include "model/Common.h"
+#include "model/HandData.h"
+
 namespace quintrel::seqaudit {
 
 using seqc::TAceAsking;
@@ -10,9 +13,7 @@ using seqc::TSystemValues;
 
 int THand::Length(int suit) const { return std::popcount(Ranks[suit]); }
 
-int THand::SuitPoints(int suit) const {
-  return 4 * Holds(suit, 14) + 3 * Holds(suit, 13) + 2 * Holds(suit, 12) + Holds(suit, 11);
-}
+int THand::SuitPoints(int suit) const { return TSuitData{.Holding = Ranks[suit]}.HoldingHCP(); }
 
 int THand::Points() const {
   int points = 0;
@@ -52,7 +53,7 @@ std::optional<THand> ParseHand(std::string_view text) {
       continue;
     }
     if (c == '-') continue;
-    int rank = Rank(c);
+    const TRank rank = RankOfChar(c);
     if (rank == 0 || hand.Holds(suit, rank)) return std::nullopt;
     hand.Ranks[suit] |= std::uint16_t(1u << rank);
     ++cards;
@@ -62,13 +63,12 @@ std::optional<THand> ParseHand(std::string_view text) {
 }
 
 std::string HandText(const THand& hand) {
-  static constexpr char letters[] = "--23456789TJQKA";
   std::string text;
   for (int suit = 3; suit >= 0; --suit) {
     if (suit != 3) text += '.';
     bool any = false;
     for (int rank = 14; rank >= 2; --rank) {
-      if (hand.Holds(suit, rank)) text += letters[rank], any = true;
+      if (hand.Holds(suit, rank)) text += RankChar(TRank(rank)), any = true;
     }
     if (!any) text += '-';
   }
@@ -77,7 +77,6 @@ std::string HandText(const THand& hand) {
 
 namespace {
 
-constexpr int Clubs = 0, Diamonds = 1, Hearts = 2, Spades = 3;
 constexpr bool IsMajor(int suit) { return suit == Hearts || suit == Spades; }
 constexpr bool IsBid(TBidCode code) { return IsContractBid(code); }
 constexpr bool IsSuitBid(TBidCode code) { return IsBid(code) && BidStrain(code) != NoTrump; }
@@ -87,12 +86,11 @@ const char* SuitName(int suit) {
   return names[suit];
 }
 
-std::string CallName(TBidCode code) {
-  if (code == CallPass) return "pass";
-  if (code == CallDouble) return "double";
-  if (code == CallRedouble) return "redouble";
-  static constexpr const char* strains[] = {"C", "D", "H", "S", "NT"};
-  return std::to_string(BidLevel(code)) + strains[BidStrain(code)];
+// A bid as the report writes it: "1H", "3NT".
+std::string CallName(TBidCode bid) {
+  std::string text = CallShortText(bid);
+  if (BidStrain(bid) == NoTrump) text += 'T';
+  return text;
 }
 
 std::string Pts(int points) { return std::to_string(points) + " points"; }

@@ -58,9 +58,8 @@ TBoard BoardOf(const dealer::TDealer& dealer) {
   TBoard board;
   for (int seat = 1; seat <= 4; ++seat) {
     for (int suit = 1; suit <= 4; ++suit) {
-      for (char letter : dealer.DealHands[seat][suit].Text()) {
-        board.Hands[seat - 1].Ranks[4 - suit] |= std::uint16_t(1u << Rank(letter));
-      }
+      std::uint16_t& ranks = board.Hands[seat - 1].Ranks[dealer::ModelSuit(suit)];
+      for (char letter : dealer.DealHands[seat][suit].Text()) ranks |= RankBitOfChar(letter);
     }
   }
   board.Dealer = dealer.SequenceRecord.DealerChar - '1';
