@@ -157,6 +157,31 @@ int TwoLongest(const THand& h) {
   return l[3] + l[2];
 }
 
+// Three cards or more in every suit but theirs: the shape of a takeout
+// double.
+bool TakeoutShape(const THand& h, int theirs) {
+  for (int suit = 0; suit < 4; ++suit) {
+    if (suit != theirs && h.Length(suit) < 3) return false;
+  }
+  return true;
+}
+
+// The suits of five cards or more, theirs (when given) left out.
+int FiveCardSuits(const THand& h, int theirs = -1) {
+  int fives = 0;
+  for (int suit = 0; suit < 4; ++suit) fives += suit != theirs && h.Length(suit) >= 5;
+  return fives;
+}
+
+// A major of four cards or more that neither partner's suit nor theirs is;
+// -1 when there is none.
+int OtherFourCardMajor(const THand& h, int ours, int theirs) {
+  for (int major = Hearts; major <= Spades; ++major) {
+    if (major != ours && major != theirs && h.Length(major) >= 4) return major;
+  }
+  return -1;
+}
+
 // A hand that opens the bidding: the system's points, or its rule of 20,
 // or a hand whose shape makes up for a point or two short of it.
 bool OpeningValues(const THand& h, const TSystemValues& sys) {
@@ -554,12 +579,9 @@ void JudgeContestedResponse(const TTurn& t, int opening) {
     }
     if (sys.NegativeDouble && theirSuit >= 0 && BidLevel(theirs) <= 2 &&
         points >= (BidLevel(theirs) == 1 ? 7 : 9)) {
-      for (int major = Hearts; major <= Spades; ++major) {
-        if (major != suit && major != theirSuit && h.Length(major) >= 4) {
-          t.Flag("negative double missed", "passes four " + std::string(SuitName(major)) +
-                                               " and " + Pts(points));
-          return;
-        }
+      if (const int major = OtherFourCardMajor(h, suit, theirSuit); major >= 0) {
+        t.Flag("negative double missed", "passes four " + std::string(SuitName(major)) +
+                                             " and " + Pts(points));
       }
     }
     return;
@@ -572,14 +594,10 @@ void JudgeContestedResponse(const TTurn& t, int opening) {
       BidLevel(theirs) == 1) {
     t.Flag("negative double missed", "bids " + CallName(t.C) + " on four cards");
   } else if (strain == NoTrump && level == CheapestLevel(theirs, NoTrump)) {
-    for (int major = Hearts; major <= Spades; ++major) {
-      if (major != suit && major != theirSuit && h.Length(major) >= 4) {
-        t.Flag("negative double missed", "bids " + CallName(t.C) + " with four " +
-                                             SuitName(major));
-        return;
-      }
-    }
-    if (!Stopper(h, theirSuit)) {
+    if (const int major = OtherFourCardMajor(h, suit, theirSuit); major >= 0) {
+      t.Flag("negative double missed", "bids " + CallName(t.C) + " with four " +
+                                           SuitName(major));
+    } else if (!Stopper(h, theirSuit)) {
       t.Flag("notrump response", "bids " + CallName(t.C) + " without a stopper in " +
                                      SuitName(theirSuit));
     }
@@ -885,11 +903,10 @@ std::string ActionOverSuit(const THand& h, const TSystemValues& sys, int theirs)
       return "a weak jump overcall in " + std::string(SuitName(suit)) + " on " + Pts(points);
     }
   }
-  bool shape = true, majorsFour = true;
-  for (int suit = 0; suit < 4; ++suit) {
-    if (suit == theirs) continue;
-    if (h.Length(suit) < 3) shape = false;
-    if (IsMajor(suit) && h.Length(suit) < 4) majorsFour = false;
+  const bool shape = TakeoutShape(h, theirs);
+  bool majorsFour = true;
+  for (int major = Hearts; major <= Spades; ++major) {
+    if (major != theirs && h.Length(major) < 4) majorsFour = false;
   }
   if (shape && ((s <= 1 && points >= sys.TakeoutDouble) ||
                 (s <= 2 && points >= sys.TakeoutDouble + 2) ||
@@ -900,9 +917,9 @@ std::string ActionOverSuit(const THand& h, const TSystemValues& sys, int theirs)
   if (h.Balanced() && sys.NoTrumpOvercall.Holds(points) && Stopper(h, theirs)) {
     return "a 1NT overcall on a balanced " + Pts(points);
   }
-  int fives = 0;
-  for (int suit = 0; suit < 4; ++suit) fives += suit != theirs && h.Length(suit) >= 5;
-  if (fives >= 2 && points >= 10) return "a two-suited overcall on " + Pts(points);
+  if (FiveCardSuits(h, theirs) >= 2 && points >= 10) {
+    return "a two-suited overcall on " + Pts(points);
+  }
   if (points >= 17 && s <= 2) return "a strong action on " + Pts(points);
   return {};
 }
@@ -911,11 +928,7 @@ std::string ActionOverSuit(const THand& h, const TSystemValues& sys, int theirs)
 std::string ActionOverPreempt(const THand& h, const TSystemValues& sys, TBidCode opening) {
   const int theirs = BidStrain(opening), level = BidLevel(opening);
   const int points = h.Points(), s = h.Length(theirs);
-  bool shape = true;
-  for (int suit = 0; suit < 4; ++suit) {
-    if (suit != theirs && h.Length(suit) < 3) shape = false;
-  }
-  if (shape && ((s <= 1 && points >= 13) || (s <= 2 && points >= 15))) {
+  if (TakeoutShape(h, theirs) && ((s <= 1 && points >= 13) || (s <= 2 && points >= 15))) {
     return "a takeout double on " + Pts(points) + " with " + std::to_string(s) + " " +
            SuitName(theirs);
   }
@@ -928,9 +941,7 @@ std::string ActionOverPreempt(const THand& h, const TSystemValues& sys, TBidCode
       return "an overcall in " + std::string(SuitName(suit)) + " on " + Pts(points);
     }
   }
-  int fives = 0;
-  for (int suit = 0; suit < 4; ++suit) fives += suit != theirs && h.Length(suit) >= 5;
-  if (fives >= 2 && points >= 12) return "a two-suited action on " + Pts(points);
+  if (FiveCardSuits(h, theirs) >= 2 && points >= 12) return "a two-suited action on " + Pts(points);
   if (h.Balanced() && points >= sys.NoTrumpOvercall.Min + (level >= 3 ? 1 : 0) &&
       Stopper(h, theirs)) {
     return "notrump on a balanced " + Pts(points);
@@ -942,21 +953,18 @@ std::string ActionOverPreempt(const THand& h, const TSystemValues& sys, TBidCode
 // Over 1NT.
 std::string ActionOverNotrump(const THand& h, const TSystemValues& sys) {
   const int points = h.Points();
-  int fives = 0;
   for (int suit = 0; suit < 4; ++suit) {
-    const int n = h.Length(suit);
-    if (n >= 6 && GoodSuit(h, suit) && points >= 8) {
+    if (h.Length(suit) >= 6 && GoodSuit(h, suit) && points >= 8) {
       return "a two-level overcall in " + std::string(SuitName(suit)) + " on " + Pts(points);
     }
-    fives += n >= 5;
   }
-  if (fives >= 2 && points >= 10) return "a two-suited overcall on " + Pts(points);
+  if (FiveCardSuits(h) >= 2 && points >= 10) return "a two-suited overcall on " + Pts(points);
   if (points >= sys.NoTrump.Max + 1) return "a double on " + Pts(points);
   return {};
 }
 
 // The passing-out seat after one of a suit and two passes.
-std::string BalancingAction(const THand& h, const TSystemValues& sys, int theirs) {
+std::string BalancingAction(const THand& h, int theirs) {
   const int points = h.Points(), s = h.Length(theirs);
   for (int suit = 0; suit < 4; ++suit) {
     const int n = h.Length(suit);
@@ -967,13 +975,10 @@ std::string BalancingAction(const THand& h, const TSystemValues& sys, int theirs
       return "a balancing overcall in " + std::string(SuitName(suit)) + " on " + Pts(points);
     }
   }
-  bool shape = true;
-  for (int suit = 0; suit < 4; ++suit) {
-    if (suit != theirs && h.Length(suit) < 3) shape = false;
+  if (TakeoutShape(h, theirs) && s <= 2 && points >= 10) {
+    return "a balancing double on " + Pts(points);
   }
-  if (shape && s <= 2 && points >= 10) return "a balancing double on " + Pts(points);
   if (points >= 12 && s <= 4) return "a balancing action on " + Pts(points);
-  (void)sys;
   return {};
 }
 
@@ -981,14 +986,10 @@ std::string BalancingAction(const THand& h, const TSystemValues& sys, int theirs
 // with a suit or the shape comes in.
 std::string ActionOverRaise(const THand& h, int theirs) {
   const int points = h.Points(), s = h.Length(theirs);
-  bool shape = true;
-  for (int suit = 0; suit < 4; ++suit) {
-    if (suit != theirs && h.Length(suit) < 3) shape = false;
+  if (TakeoutShape(h, theirs) && s <= 1 && points >= 12) {
+    return "a takeout double on " + Pts(points);
   }
-  if (shape && s <= 1 && points >= 12) return "a takeout double on " + Pts(points);
-  int fives = 0;
-  for (int suit = 0; suit < 4; ++suit) fives += suit != theirs && h.Length(suit) >= 5;
-  if (fives >= 2 && points >= 11) return "a two-suited bid on " + Pts(points);
+  if (FiveCardSuits(h, theirs) >= 2 && points >= 11) return "a two-suited bid on " + Pts(points);
   for (int suit = 0; suit < 4; ++suit) {
     const int n = h.Length(suit);
     if (suit == theirs || n < 5 || !GoodSuit(h, suit)) continue;
@@ -1008,11 +1009,9 @@ std::string BalancingOverWeakTwo(const THand& h, int theirs) {
       return "a balancing overcall in " + std::string(SuitName(suit)) + " on " + Pts(points);
     }
   }
-  bool shape = true;
-  for (int suit = 0; suit < 4; ++suit) {
-    if (suit != theirs && h.Length(suit) < 3) shape = false;
+  if (TakeoutShape(h, theirs) && s <= 2 && points >= 11) {
+    return "a balancing double on " + Pts(points);
   }
-  if (shape && s <= 2 && points >= 11) return "a balancing double on " + Pts(points);
   if (points >= 14 && s <= 3) return "a balancing action on " + Pts(points);
   return {};
 }
@@ -1038,7 +1037,7 @@ void JudgeDefenderFirstAction(const TTurn& t) {
     if (!natural || (!direct && !balancing)) return;
     std::string action;
     if (level == 1 && strain != NoTrump) {
-      action = direct ? ActionOverSuit(h, sys, strain) : BalancingAction(h, sys, strain);
+      action = direct ? ActionOverSuit(h, sys, strain) : BalancingAction(h, strain);
     } else if (open == MakeBid(1, NoTrump)) {
       action = ActionOverNotrump(h, sys);
       if (action.empty() && balancing) {
@@ -1216,11 +1215,7 @@ void JudgeProtection(const TTurn& t) {
   if (a.SeatOf(lastBid) % 2 != opener % 2 || !agreed) return;
   const THand& h = t.H;
   const int points = h.Points(), s = h.Length(suit);
-  bool shape = true;
-  for (int other = 0; other < 4; ++other) {
-    if (other != suit && h.Length(other) < 3) shape = false;
-  }
-  if (shape && s <= 1 && points >= 9) {
+  if (TakeoutShape(h, suit) && s <= 1 && points >= 9) {
     t.Flag("protection missed", "lets them play " + CallName(last) + " with " + std::to_string(s) +
                                     " " + SuitName(suit) + " and " + Pts(points));
     return;
