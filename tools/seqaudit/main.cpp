@@ -17,9 +17,7 @@
 // is 1 when a call of theirs is flagged.
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <tuple>
@@ -43,13 +41,6 @@ int Usage() {
   std::cerr << "usage: seqaudit [--data DIR] [--boards N] [--seed S] [--details] [--check] "
                "SOURCE.bids [FILE.seq]\n";
   return 2;
-}
-
-bool ReadFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
 }
 
 // The dealt board as the judge reads it: record seats, record suits
@@ -135,7 +126,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string source;
-  if (!ReadFile(sourcePath, source)) {
+  if (!seqc::ReadSourceFile(sourcePath, source)) {
     std::cerr << "seqaudit: cannot read " << sourcePath << "\n";
     return 2;
   }
