@@ -140,7 +140,6 @@ void TDeskTop::LanguageClick(QObject* sender) {
   const QString comment = TableComment->text();
   DeskTopTexts().Apply(this, Game.Options.Language);
   TableComment->setText(comment);
-  Game.UILanguage = Game.Options.Language;
   TakeCallWords();
   ChangeHelp();
 
