@@ -9,6 +9,8 @@ if(TARGET data_tests)
   endif()
   if(TARGET seqaudit_lib)
     target_link_libraries(data_tests PRIVATE seqaudit_lib)
+    # One test runs the tool itself.
+    add_dependencies(data_tests seqaudit)
   endif()
   get_property(sequence_files GLOBAL PROPERTY QUINTREL_SEQUENCE_FILES)
   string(REPLACE ";" "," sequence_list "${sequence_files}")

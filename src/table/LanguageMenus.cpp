@@ -8,6 +8,7 @@
 
 #include "board/Auction.h"
 #include "board/BoardState.h"
+#include "board/BoardTexts.h"
 #include "board/CardPlay.h"
 #include "model/BiddingSystem.h"
 #include "model/CardLogic.h"
@@ -68,13 +69,6 @@ QString SystemItemName(int system) {
   static const char* const items[Systems] = {"Line1", "Line2", "Line3", "Line4",
                                              "Line5", "Line1", "line7"};
   return QString::fromLatin1(items[SystemOf(system)]);
-}
-
-QString StripAmpersand(const QString& text) {
-  QString result = text;
-  const int mark = result.indexOf(QLatin1Char('&'));
-  if (mark >= 0) result.remove(mark, 1);
-  return result;
 }
 
 // ---- The window's menus ----
@@ -146,7 +140,6 @@ void TDeskTop::LanguageClick(QObject* sender) {
   const QString comment = TableComment->text();
   DeskTopTexts().Apply(this, Game.Options.Language);
   TableComment->setText(comment);
-  Game.UILanguage = Game.Options.Language;
   TakeCallWords();
   ChangeHelp();
 
@@ -227,7 +220,7 @@ QString TDeskTop::BidSystemString() {
       item->setChecked(true);
       Game.BiddingSystem = Game.Options.BidSystem;
       // 3. Trailing blanks stay.
-      return StripAmpersand(item->text());
+      return FromCore(board::StripAmpersand(ToCore(item->text())));
     }
   return {};
 }

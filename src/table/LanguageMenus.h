@@ -31,8 +31,6 @@ QString SummaryFileNameFor(int system, int language);
 // "Line1" for Danish Basic, for system 5 and for any value outside the
 // seven.
 QString SystemItemName(int system);
-// A caption without its first "&" (unchanged when there is none).
-QString StripAmpersand(const QString& text);
 
 // The fixed messages when a file is missing.
 inline constexpr const char* HelpMissingMessage = "The Quintrel .HLP system is not availalbe.";

@@ -7,8 +7,6 @@
 #include "DataTestSupport.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <regex>
@@ -17,6 +15,7 @@
 #include <vector>
 
 #include "SeqSource.h"
+#include "dealer/RecordCheck.h"
 #include "model/CommaText.h"
 #include "model/Common.h"
 #include "model/Types.h"
@@ -25,8 +24,6 @@ namespace {
 
 using namespace quintrel;
 using namespace quintrel::datatest;
-
-const std::string SystemsDir = std::string(QUINTREL_SYSTEMS_DIR) + "/";
 
 const char* const HelpFiles[] = {"English.html", "Danish.html", "French.html", "German.html",
                                  "Swedish.html"};
@@ -45,11 +42,6 @@ std::vector<std::string> AllFiles() {
   for (const TSummarised& summary : Summaries)
     for (const char* version : {"-E.html", "-D.html"}) files.push_back(summary.Code + std::string(version));
   return files;
-}
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::vector<std::string> Matches(const std::string& text, const std::regex& pattern) {
@@ -171,28 +163,19 @@ struct TSourceFacts {
 
 // Record seats 1..4 (index 0..3): the seat's points range.
 std::pair<int, int> PointsOf(const dealer::TSequenceRecord& record, int seat) {
-  const std::vector<std::string> ranges = SplitCommaText(record.HcpRanges.Text());
-  const std::string& range = ranges.at(std::size_t(seat));
-  const std::size_t dash = range.find('-');
-  return {std::stoi(range.substr(0, dash)), std::stoi(range.substr(dash + 1))};
+  dealer::THcpRanges ranges;
+  EXPECT_EQ(dealer::ReadHcpRanges(record.HcpRanges.Text(), ranges), "");
+  return {ranges[seat + 1].Min, ranges[seat + 1].Max};
 }
 
 // The seat's possible lengths of a suit (0 spades .. 3 clubs) over the
-// shape groups of its list.
+// shape groups of its list (seat 1's groups unless the record is split).
 std::vector<int> LengthsOf(const dealer::TSequenceRecord& record, int seat, int suit) {
-  const int groups = (record.SplitMode() ? record.Shapes[seat].Length : record.Shapes[0].Length) / 5;
+  const int groups = dealer::ShapeGroupCount(record.Shapes[record.SplitMode() ? seat : 0]);
   std::vector<int> lengths;
-  for (int group = 0; group < groups; ++group) {
-    const char c = record.Shapes[seat].At(5 * group + 2 + suit);
-    lengths.push_back(c >= '1' && c <= '9' ? c - '0' : 0);
-  }
+  for (int group = 0; group < groups; ++group)
+    lengths.push_back(dealer::ShapeCards(record, seat + 1, group, suit + 1));
   return lengths;
-}
-
-std::string CallText(TBidCode code) {
-  if (code == 2) return "P";
-  if (!IsContractBid(code)) return "?";
-  return std::to_string(BidLevel(code)) + "CDHSN"[BidStrain(code)];
 }
 
 TSourceFacts FactsOf(const std::string& source) {
@@ -204,20 +187,22 @@ TSourceFacts FactsOf(const std::string& source) {
       std::vector<TBidCode> calls;
       for (const std::string& text : SplitCommaText(record.Bids.Text())) calls.push_back(BidTextToCode(text));
       const int dealer = record.DealerChar - '1';
-      const auto first = std::find_if(calls.begin(), calls.end(), [](TBidCode c) { return c != 2; });
+      const auto first =
+          std::find_if(calls.begin(), calls.end(), [](TBidCode c) { return c != CallPass; });
       if (first == calls.end()) continue;
       const int index = int(first - calls.begin());
       const int opener = (dealer + index) % 4;
       if (opener % 2 != 0 || !IsContractBid(*first)) continue;  // their opening
-      TDealt& dealt = facts.Openings[CallText(*first)];
+      TDealt& dealt = facts.Openings[CallShortText(*first)];
       const auto [low, high] = PointsOf(record, opener);
       dealt.AddPoints(low, high);
       if (BidStrain(*first) != NoTrump)
         for (int length : LengthsOf(record, opener, 3 - BidStrain(*first))) dealt.AddLength(length);
       // Partner's answer to 1NT when the next hand passes.
-      if (CallText(*first) == "1N" && index + 2 < int(calls.size()) && calls[index + 1] == 2) {
+      if (*first == MakeBid(1, NoTrump) && index + 2 < int(calls.size()) &&
+          calls[index + 1] == CallPass) {
         const auto [rlow, rhigh] = PointsOf(record, (opener + 2) % 4);
-        facts.NTResponses[CallText(calls[index + 2])].AddPoints(rlow, rhigh);
+        facts.NTResponses[CallShortText(calls[index + 2])].AddPoints(rlow, rhigh);
       }
     }
   return facts;

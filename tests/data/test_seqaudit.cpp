@@ -1,13 +1,19 @@
 // The board auditor's rules: for each, hands it must flag and hands it must
-// let pass, each in its place in an auction.
+// let pass, each in its place in an auction; and the tool's check, which
+// fails only on the learner's calls.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "DataTestSupport.h"
 #include "Judge.h"
 #include "SystemValues.h"
 #include "model/Common.h"
@@ -15,6 +21,7 @@
 namespace {
 
 using namespace quintrel;
+using namespace quintrel::datatest;
 using namespace quintrel::seqaudit;
 using seqc::TSystemValues;
 
@@ -439,6 +446,43 @@ TEST(SeqAudit, LaterTurnsAndSellingOut) {
       {"1D 1H 1S 2H 2S P P P", 6, "AT.KT9763.KQ9.Q8", true, "Q52.A84.J73.9762"},
       {"1D 1H 1S 2H 2S P P P", 6, "AT5.KT976.KQ9.Q8", false, "Q42.A84.J73.9762"},
   });
+}
+
+// The tool, as the tests of the shipped systems run it: with --check a
+// flagged call of the learner's side (N, S) fails the run, while a flagged
+// call of the opponents' shows in the report only.
+TEST(SeqAudit, TheCheckFailsOnTheLearnersCallsOnly) {
+  const std::string dir = ::testing::TempDir() + "seqaudit_check/";
+  std::system(("mkdir -p '" + dir + "'").c_str());
+  struct TRun {
+    const char* Name;
+    const char* Hands;  // N, E, S and W of a 1NT opening passed out
+    int Status;
+    const char* Flag;   // a line of the report
+  };
+  const TRun runs[] = {
+      {"learner",  // a weak notrump
+       "N: 10-11, 4-3-3-3\nE: 0-12, no overcall over notrump\nS: 0-5, 4-3-3-3\nW: 0-12\n", 1,
+       "N, call 1 (1N): notrump opening, 100.0%"},
+      {"opponent",  // the balancing seat passes 15
+       "N: 15-17, 4=3=3=3\nE: 0-5, 3=4=3=3\nS: 0-5, 3=3=4=3\nW: 15-16, 3=3=3=4\n", 0,
+       "W, call 4 (P): balance missed, 100.0%"},
+  };
+  for (const TRun& run : runs) {
+    SCOPED_TRACE(run.Name);
+    const std::string source = dir + run.Name + ".bids", file = dir + run.Name + ".seq";
+    std::ofstream(source) << "file: " << run.Name << ".seq\nsequence: 1NT passed out\ndealer: N\n"
+                          << run.Hands << "auction: 1NT/Y P P P\n";
+    ASSERT_EQ(std::system(("'" + DataDir + "seqc' --out-dir '" + dir + "' '" + source +
+                           "' > /dev/null").c_str()),
+              0);
+    const int status = std::system(("'" + DataDir + "seqaudit' --boards 5 --check '" + source +
+                                    "' '" + file + "' > '" + dir + "report.txt'").c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), run.Status);
+    const std::string report = ReadText(dir + "report.txt");
+    EXPECT_NE(report.find(run.Flag), std::string::npos) << report;
+  }
 }
 
 }  // namespace

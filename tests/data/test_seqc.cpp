@@ -172,6 +172,8 @@ TEST(Seqc, SystemValuesAreReadAndLeftOutOfTheRecords) {
 
   const std::vector<std::pair<std::string, std::string>> bad = {
       {"opening: 12", ""},  // a single figure is a range of one: sound
+      {"notrump: 15-17 hcp", ""},  // the figures may carry their unit
+      {"two over one: 10+ points", ""},
       {"opening: 12-21, rule of 19", "is not points such as 12-21"},
       {"majors: six cards", "\"five cards\" or \"four cards\""},
       {"notrump: 17-15", "is not points such as 15-17"},

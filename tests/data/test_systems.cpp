@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -25,8 +23,6 @@ namespace {
 using namespace quintrel;
 using namespace quintrel::datatest;
 
-const std::string SystemsDir = std::string(QUINTREL_SYSTEMS_DIR) + "/";
-
 std::vector<std::string> ShippedFiles() {
   std::vector<std::string> names;
   std::stringstream list(QUINTREL_SEQUENCE_FILES);
@@ -34,11 +30,6 @@ std::vector<std::string> ShippedFiles() {
     if (!name.empty()) names.push_back(name);
   }
   return names;
-}
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::vector<dealer::TSequenceRecord> Records(const std::string& name) {

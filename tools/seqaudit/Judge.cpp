@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 
+#include "model/Common.h"
+#include "model/HandData.h"
+
 namespace quintrel::seqaudit {
 
 using seqc::TAceAsking;
@@ -10,9 +13,7 @@ using seqc::TSystemValues;
 
 int THand::Length(int suit) const { return std::popcount(Ranks[suit]); }
 
-int THand::SuitPoints(int suit) const {
-  return 4 * Holds(suit, 14) + 3 * Holds(suit, 13) + 2 * Holds(suit, 12) + Holds(suit, 11);
-}
+int THand::SuitPoints(int suit) const { return TSuitData{.Holding = Ranks[suit]}.HoldingHCP(); }
 
 int THand::Points() const {
   int points = 0;
@@ -52,7 +53,7 @@ std::optional<THand> ParseHand(std::string_view text) {
       continue;
     }
     if (c == '-') continue;
-    int rank = Rank(c);
+    const TRank rank = RankOfChar(c);
     if (rank == 0 || hand.Holds(suit, rank)) return std::nullopt;
     hand.Ranks[suit] |= std::uint16_t(1u << rank);
     ++cards;
@@ -62,13 +63,12 @@ std::optional<THand> ParseHand(std::string_view text) {
 }
 
 std::string HandText(const THand& hand) {
-  static constexpr char letters[] = "--23456789TJQKA";
   std::string text;
   for (int suit = 3; suit >= 0; --suit) {
     if (suit != 3) text += '.';
     bool any = false;
     for (int rank = 14; rank >= 2; --rank) {
-      if (hand.Holds(suit, rank)) text += letters[rank], any = true;
+      if (hand.Holds(suit, rank)) text += RankChar(TRank(rank)), any = true;
     }
     if (!any) text += '-';
   }
@@ -77,7 +77,6 @@ std::string HandText(const THand& hand) {
 
 namespace {
 
-constexpr int Clubs = 0, Diamonds = 1, Hearts = 2, Spades = 3;
 constexpr bool IsMajor(int suit) { return suit == Hearts || suit == Spades; }
 constexpr bool IsBid(TBidCode code) { return IsContractBid(code); }
 constexpr bool IsSuitBid(TBidCode code) { return IsBid(code) && BidStrain(code) != NoTrump; }
@@ -87,12 +86,11 @@ const char* SuitName(int suit) {
   return names[suit];
 }
 
-std::string CallName(TBidCode code) {
-  if (code == CallPass) return "pass";
-  if (code == CallDouble) return "double";
-  if (code == CallRedouble) return "redouble";
-  static constexpr const char* strains[] = {"C", "D", "H", "S", "NT"};
-  return std::to_string(BidLevel(code)) + strains[BidStrain(code)];
+// A bid as the report writes it: "1H", "3NT".
+std::string CallName(TBidCode bid) {
+  std::string text = CallShortText(bid);
+  if (BidStrain(bid) == NoTrump) text += 'T';
+  return text;
 }
 
 std::string Pts(int points) { return std::to_string(points) + " points"; }
@@ -157,6 +155,31 @@ int TwoLongest(const THand& h) {
   int l[4] = {h.Length(0), h.Length(1), h.Length(2), h.Length(3)};
   std::sort(l, l + 4);
   return l[3] + l[2];
+}
+
+// Three cards or more in every suit but theirs: the shape of a takeout
+// double.
+bool TakeoutShape(const THand& h, int theirs) {
+  for (int suit = 0; suit < 4; ++suit) {
+    if (suit != theirs && h.Length(suit) < 3) return false;
+  }
+  return true;
+}
+
+// The suits of five cards or more, theirs (when given) left out.
+int FiveCardSuits(const THand& h, int theirs = -1) {
+  int fives = 0;
+  for (int suit = 0; suit < 4; ++suit) fives += suit != theirs && h.Length(suit) >= 5;
+  return fives;
+}
+
+// A major of four cards or more that neither partner's suit nor theirs is;
+// -1 when there is none.
+int OtherFourCardMajor(const THand& h, int ours, int theirs) {
+  for (int major = Hearts; major <= Spades; ++major) {
+    if (major != ours && major != theirs && h.Length(major) >= 4) return major;
+  }
+  return -1;
 }
 
 // A hand that opens the bidding: the system's points, or its rule of 20,
@@ -556,12 +579,9 @@ void JudgeContestedResponse(const TTurn& t, int opening) {
     }
     if (sys.NegativeDouble && theirSuit >= 0 && BidLevel(theirs) <= 2 &&
         points >= (BidLevel(theirs) == 1 ? 7 : 9)) {
-      for (int major = Hearts; major <= Spades; ++major) {
-        if (major != suit && major != theirSuit && h.Length(major) >= 4) {
-          t.Flag("negative double missed", "passes four " + std::string(SuitName(major)) +
-                                               " and " + Pts(points));
-          return;
-        }
+      if (const int major = OtherFourCardMajor(h, suit, theirSuit); major >= 0) {
+        t.Flag("negative double missed", "passes four " + std::string(SuitName(major)) +
+                                             " and " + Pts(points));
       }
     }
     return;
@@ -574,14 +594,10 @@ void JudgeContestedResponse(const TTurn& t, int opening) {
       BidLevel(theirs) == 1) {
     t.Flag("negative double missed", "bids " + CallName(t.C) + " on four cards");
   } else if (strain == NoTrump && level == CheapestLevel(theirs, NoTrump)) {
-    for (int major = Hearts; major <= Spades; ++major) {
-      if (major != suit && major != theirSuit && h.Length(major) >= 4) {
-        t.Flag("negative double missed", "bids " + CallName(t.C) + " with four " +
-                                             SuitName(major));
-        return;
-      }
-    }
-    if (!Stopper(h, theirSuit)) {
+    if (const int major = OtherFourCardMajor(h, suit, theirSuit); major >= 0) {
+      t.Flag("negative double missed", "bids " + CallName(t.C) + " with four " +
+                                           SuitName(major));
+    } else if (!Stopper(h, theirSuit)) {
       t.Flag("notrump response", "bids " + CallName(t.C) + " without a stopper in " +
                                      SuitName(theirSuit));
     }
@@ -887,11 +903,10 @@ std::string ActionOverSuit(const THand& h, const TSystemValues& sys, int theirs)
       return "a weak jump overcall in " + std::string(SuitName(suit)) + " on " + Pts(points);
     }
   }
-  bool shape = true, majorsFour = true;
-  for (int suit = 0; suit < 4; ++suit) {
-    if (suit == theirs) continue;
-    if (h.Length(suit) < 3) shape = false;
-    if (IsMajor(suit) && h.Length(suit) < 4) majorsFour = false;
+  const bool shape = TakeoutShape(h, theirs);
+  bool majorsFour = true;
+  for (int major = Hearts; major <= Spades; ++major) {
+    if (major != theirs && h.Length(major) < 4) majorsFour = false;
   }
   if (shape && ((s <= 1 && points >= sys.TakeoutDouble) ||
                 (s <= 2 && points >= sys.TakeoutDouble + 2) ||
@@ -902,9 +917,9 @@ std::string ActionOverSuit(const THand& h, const TSystemValues& sys, int theirs)
   if (h.Balanced() && sys.NoTrumpOvercall.Holds(points) && Stopper(h, theirs)) {
     return "a 1NT overcall on a balanced " + Pts(points);
   }
-  int fives = 0;
-  for (int suit = 0; suit < 4; ++suit) fives += suit != theirs && h.Length(suit) >= 5;
-  if (fives >= 2 && points >= 10) return "a two-suited overcall on " + Pts(points);
+  if (FiveCardSuits(h, theirs) >= 2 && points >= 10) {
+    return "a two-suited overcall on " + Pts(points);
+  }
   if (points >= 17 && s <= 2) return "a strong action on " + Pts(points);
   return {};
 }
@@ -913,11 +928,7 @@ std::string ActionOverSuit(const THand& h, const TSystemValues& sys, int theirs)
 std::string ActionOverPreempt(const THand& h, const TSystemValues& sys, TBidCode opening) {
   const int theirs = BidStrain(opening), level = BidLevel(opening);
   const int points = h.Points(), s = h.Length(theirs);
-  bool shape = true;
-  for (int suit = 0; suit < 4; ++suit) {
-    if (suit != theirs && h.Length(suit) < 3) shape = false;
-  }
-  if (shape && ((s <= 1 && points >= 13) || (s <= 2 && points >= 15))) {
+  if (TakeoutShape(h, theirs) && ((s <= 1 && points >= 13) || (s <= 2 && points >= 15))) {
     return "a takeout double on " + Pts(points) + " with " + std::to_string(s) + " " +
            SuitName(theirs);
   }
@@ -930,9 +941,7 @@ std::string ActionOverPreempt(const THand& h, const TSystemValues& sys, TBidCode
       return "an overcall in " + std::string(SuitName(suit)) + " on " + Pts(points);
     }
   }
-  int fives = 0;
-  for (int suit = 0; suit < 4; ++suit) fives += suit != theirs && h.Length(suit) >= 5;
-  if (fives >= 2 && points >= 12) return "a two-suited action on " + Pts(points);
+  if (FiveCardSuits(h, theirs) >= 2 && points >= 12) return "a two-suited action on " + Pts(points);
   if (h.Balanced() && points >= sys.NoTrumpOvercall.Min + (level >= 3 ? 1 : 0) &&
       Stopper(h, theirs)) {
     return "notrump on a balanced " + Pts(points);
@@ -944,21 +953,18 @@ std::string ActionOverPreempt(const THand& h, const TSystemValues& sys, TBidCode
 // Over 1NT.
 std::string ActionOverNotrump(const THand& h, const TSystemValues& sys) {
   const int points = h.Points();
-  int fives = 0;
   for (int suit = 0; suit < 4; ++suit) {
-    const int n = h.Length(suit);
-    if (n >= 6 && GoodSuit(h, suit) && points >= 8) {
+    if (h.Length(suit) >= 6 && GoodSuit(h, suit) && points >= 8) {
       return "a two-level overcall in " + std::string(SuitName(suit)) + " on " + Pts(points);
     }
-    fives += n >= 5;
   }
-  if (fives >= 2 && points >= 10) return "a two-suited overcall on " + Pts(points);
+  if (FiveCardSuits(h) >= 2 && points >= 10) return "a two-suited overcall on " + Pts(points);
   if (points >= sys.NoTrump.Max + 1) return "a double on " + Pts(points);
   return {};
 }
 
 // The passing-out seat after one of a suit and two passes.
-std::string BalancingAction(const THand& h, const TSystemValues& sys, int theirs) {
+std::string BalancingAction(const THand& h, int theirs) {
   const int points = h.Points(), s = h.Length(theirs);
   for (int suit = 0; suit < 4; ++suit) {
     const int n = h.Length(suit);
@@ -969,13 +975,10 @@ std::string BalancingAction(const THand& h, const TSystemValues& sys, int theirs
       return "a balancing overcall in " + std::string(SuitName(suit)) + " on " + Pts(points);
     }
   }
-  bool shape = true;
-  for (int suit = 0; suit < 4; ++suit) {
-    if (suit != theirs && h.Length(suit) < 3) shape = false;
+  if (TakeoutShape(h, theirs) && s <= 2 && points >= 10) {
+    return "a balancing double on " + Pts(points);
   }
-  if (shape && s <= 2 && points >= 10) return "a balancing double on " + Pts(points);
   if (points >= 12 && s <= 4) return "a balancing action on " + Pts(points);
-  (void)sys;
   return {};
 }
 
@@ -983,14 +986,10 @@ std::string BalancingAction(const THand& h, const TSystemValues& sys, int theirs
 // with a suit or the shape comes in.
 std::string ActionOverRaise(const THand& h, int theirs) {
   const int points = h.Points(), s = h.Length(theirs);
-  bool shape = true;
-  for (int suit = 0; suit < 4; ++suit) {
-    if (suit != theirs && h.Length(suit) < 3) shape = false;
+  if (TakeoutShape(h, theirs) && s <= 1 && points >= 12) {
+    return "a takeout double on " + Pts(points);
   }
-  if (shape && s <= 1 && points >= 12) return "a takeout double on " + Pts(points);
-  int fives = 0;
-  for (int suit = 0; suit < 4; ++suit) fives += suit != theirs && h.Length(suit) >= 5;
-  if (fives >= 2 && points >= 11) return "a two-suited bid on " + Pts(points);
+  if (FiveCardSuits(h, theirs) >= 2 && points >= 11) return "a two-suited bid on " + Pts(points);
   for (int suit = 0; suit < 4; ++suit) {
     const int n = h.Length(suit);
     if (suit == theirs || n < 5 || !GoodSuit(h, suit)) continue;
@@ -1010,11 +1009,9 @@ std::string BalancingOverWeakTwo(const THand& h, int theirs) {
       return "a balancing overcall in " + std::string(SuitName(suit)) + " on " + Pts(points);
     }
   }
-  bool shape = true;
-  for (int suit = 0; suit < 4; ++suit) {
-    if (suit != theirs && h.Length(suit) < 3) shape = false;
+  if (TakeoutShape(h, theirs) && s <= 2 && points >= 11) {
+    return "a balancing double on " + Pts(points);
   }
-  if (shape && s <= 2 && points >= 11) return "a balancing double on " + Pts(points);
   if (points >= 14 && s <= 3) return "a balancing action on " + Pts(points);
   return {};
 }
@@ -1040,7 +1037,7 @@ void JudgeDefenderFirstAction(const TTurn& t) {
     if (!natural || (!direct && !balancing)) return;
     std::string action;
     if (level == 1 && strain != NoTrump) {
-      action = direct ? ActionOverSuit(h, sys, strain) : BalancingAction(h, sys, strain);
+      action = direct ? ActionOverSuit(h, sys, strain) : BalancingAction(h, strain);
     } else if (open == MakeBid(1, NoTrump)) {
       action = ActionOverNotrump(h, sys);
       if (action.empty() && balancing) {
@@ -1218,11 +1215,7 @@ void JudgeProtection(const TTurn& t) {
   if (a.SeatOf(lastBid) % 2 != opener % 2 || !agreed) return;
   const THand& h = t.H;
   const int points = h.Points(), s = h.Length(suit);
-  bool shape = true;
-  for (int other = 0; other < 4; ++other) {
-    if (other != suit && h.Length(other) < 3) shape = false;
-  }
-  if (shape && s <= 1 && points >= 9) {
+  if (TakeoutShape(h, suit) && s <= 1 && points >= 9) {
     t.Flag("protection missed", "lets them play " + CallName(last) + " with " + std::to_string(s) +
                                     " " + SuitName(suit) + " and " + Pts(points));
     return;

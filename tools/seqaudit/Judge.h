@@ -22,17 +22,6 @@
 namespace quintrel::seqaudit {
 
 // Suits are the model's: 0 clubs, 1 diamonds, 2 hearts, 3 spades.
-inline constexpr int Rank(char letter) {
-  switch (letter) {
-    case 'A': return 14;
-    case 'K': return 13;
-    case 'Q': return 12;
-    case 'J': return 11;
-    case 'T': return 10;
-    default: return letter >= '2' && letter <= '9' ? letter - '0' : 0;
-  }
-}
-
 struct THand {
   std::array<std::uint16_t, 4> Ranks{};  // bit r set for rank r (2 .. 14 the ace)
 

@@ -17,9 +17,7 @@
 // is 1 when a call of theirs is flagged.
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <tuple>
@@ -45,22 +43,14 @@ int Usage() {
   return 2;
 }
 
-bool ReadFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
-
 // The dealt board as the judge reads it: record seats, record suits
 // turned into the model's.
 TBoard BoardOf(const dealer::TDealer& dealer) {
   TBoard board;
   for (int seat = 1; seat <= 4; ++seat) {
     for (int suit = 1; suit <= 4; ++suit) {
-      for (char letter : dealer.DealHands[seat][suit].Text()) {
-        board.Hands[seat - 1].Ranks[4 - suit] |= std::uint16_t(1u << Rank(letter));
-      }
+      std::uint16_t& ranks = board.Hands[seat - 1].Ranks[dealer::ModelSuit(suit)];
+      for (char letter : dealer.DealHands[seat][suit].Text()) ranks |= RankBitOfChar(letter);
     }
   }
   board.Dealer = dealer.SequenceRecord.DealerChar - '1';
@@ -136,7 +126,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string source;
-  if (!ReadFile(sourcePath, source)) {
+  if (!seqc::ReadSourceFile(sourcePath, source)) {
     std::cerr << "seqaudit: cannot read " << sourcePath << "\n";
     return 2;
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
 
@@ -17,6 +19,13 @@ namespace quintrel::seqc {
 
 using dealer::TSequenceRecord;
 using u128 = unsigned __int128;
+
+bool ReadSourceFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
 
 int TCompiledSystem::RecordCount() const {
   int n = 0;

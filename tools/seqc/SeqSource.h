@@ -57,6 +57,9 @@ struct TCompiledSystem {
   std::vector<std::uint8_t> FileBytes() const;
 };
 
+// The text of a source file; false when it cannot be read.
+bool ReadSourceFile(const std::string& path, std::string& text);
+
 // Parses and checks one source text. Every record is also checked as the
 // sequence checker checks a file (tables give the point weights). Draws
 // nothing and deals nothing.

@@ -1,5 +1,6 @@
 #include "SystemValues.h"
 
+#include <utility>
 #include <vector>
 
 #include "Vocabulary.h"
@@ -32,11 +33,17 @@ bool ReadNumber(std::string_view text, int& value) {
   return value <= 37;
 }
 
-// "12-21", "12-21 points", "12": a range of high-card points.
-bool ReadRange(std::string text, TPointRange& range) {
+// The figures without the unit that may follow them.
+std::string WithoutUnit(std::string text) {
   for (std::string_view unit : {" points", " hcp"}) {
     if (text.ends_with(unit)) text.resize(text.size() - unit.size());
   }
+  return text;
+}
+
+// "12-21", "12-21 points", "12": a range of high-card points.
+bool ReadRange(std::string text, TPointRange& range) {
+  text = WithoutUnit(std::move(text));
   std::size_t dash = text.find('-');
   if (dash == std::string::npos) {
     if (!ReadNumber(text, range.Min)) return false;
@@ -48,9 +55,7 @@ bool ReadRange(std::string text, TPointRange& range) {
 }
 
 bool ReadPoints(std::string text, int& points) {
-  for (std::string_view unit : {" points", " hcp"}) {
-    if (text.ends_with(unit)) text.resize(text.size() - unit.size());
-  }
+  text = WithoutUnit(std::move(text));
   if (text.ends_with('+')) text.pop_back();
   return ReadNumber(text, points);
 }

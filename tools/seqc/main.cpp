@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <string>
 
@@ -35,13 +34,6 @@ int Usage() {
   std::cerr << "usage: seqc [--data DIR] [--out-dir DIR] [--boards N] SOURCE.bids\n"
                "       seqc [--data DIR] --dump FILE.seq\n";
   return 2;
-}
-
-bool ReadFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
 }
 
 // Through a temporary file and a rename, so a failed write never leaves
@@ -83,7 +75,7 @@ int Dump(const std::string& path, const dealer::TDealTables& tables) {
 int Compile(const std::string& sourcePath, std::string outDir, int boards,
             const dealer::TDealTables& tables) {
   std::string source;
-  if (!ReadFile(sourcePath, source)) {
+  if (!seqc::ReadSourceFile(sourcePath, source)) {
     std::cerr << "seqc: cannot read " << sourcePath << "\n";
     return 2;
   }
