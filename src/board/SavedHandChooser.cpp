@@ -10,7 +10,13 @@ TSavedHandChooser::TSavedHandChooser(bool playMode) : playMode_(playMode) {
   const int widths[4] = {18, 12, 12, 367};
   for (int c = 0; c < 4; ++c) SH.SetColWidth(c, widths[c]);
   SH.SortOptions = {TSortStyle::Extended, false, TSortDirection::Ascending};
-  SH.MultiSelect = true;
+  // Marks choose the boards to erase. A board to play is one board, the
+  // current row, which is then the one drawn highlighted.
+  SH.MultiSelect = !playMode;
+  SH.Options = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect | goRowSelect;
+  SH.SetDefaultRowHeight(20);
+  SH.Color = 0xC0C0C0;       // the inactive caption's text colour
+  SH.FixedColor = 0x808080;  // the inactive caption's colour
   SH.ScrollBars = TScrollBars::Vertical;
   SH.ProportionalScrollBars = true;
   SH.OnSelectCell = [this](int, int row) {

@@ -154,6 +154,26 @@ std::vector<TSymbolRun> GridTextRuns(std::string_view text, std::int32_t colour,
   return runs;
 }
 
+std::vector<TBevelLine> CellBevelLines(TCellBevelStyle bevel, TGridOptions options, int left, int top,
+                                       int right, int bottom, const TPlatformColours& colours) {
+  std::vector<TBevelLine> lines;
+  if (bevel == TCellBevelStyle::None) return lines;
+  // The colours follow the cell's own bevel, so a cell the owner raises in
+  // a grid without bevels shows raised.
+  const bool raised = bevel == TCellBevelStyle::Raised;
+  const std::int32_t light = raised ? colours.ButtonHighlight : colours.ButtonShadow;
+  const std::int32_t dark = raised ? colours.ButtonShadow : colours.ButtonHighlight;
+  if (options & goFixedVertLine) {
+    lines.push_back({right - 1, top, right - 1, bottom - 1, dark});
+    lines.push_back({left, top, left, bottom - 1, light});
+  }
+  if (options & goFixedHorzLine) {
+    lines.push_back({left, bottom - 1, right - 1, bottom - 1, dark});
+    lines.push_back({left, top, right - 1, top, light});
+  }
+  return lines;
+}
+
 int ScrollPage(int visible, int count, int min, int max, bool proportional) {
   if (!proportional) return 0;
   if (count <= 0) return 1;
@@ -161,7 +181,7 @@ int ScrollPage(int visible, int count, int min, int max, bool proportional) {
   return std::max(1, int(std::nearbyint(page)));  // halves to even
 }
 
-TSortGrid::TSortGrid() : colWidths_(5, DefaultColWidth) {
+TSortGrid::TSortGrid() : colWidths_(5, DefaultColWidth), rowHeights_(5, 24) {
   rows_.assign(5, TGridRow{std::vector<std::string>(5), false});
 }
 
@@ -180,10 +200,32 @@ void TSortGrid::SetColWidth(int col, int width) {
   if (!ValidCol(col)) return;
   colWidths_[col] = std::max(0, width);
   if (OnColumnWidthsChanged) OnColumnWidthsChanged();
+  UpdateScrollPages();
+}
+
+int TSortGrid::RowHeight(int row) const { return ValidRow(row) ? rowHeights_[row] : defaultRowHeight_; }
+
+void TSortGrid::SetRowHeight(int row, int height) {
+  if (!ValidRow(row)) return;
+  rowHeights_[row] = std::max(0, height);
+  if (OnRowHeightsChanged) OnRowHeightsChanged();
+  UpdateScrollPages();
+}
+
+void TSortGrid::SetDefaultRowHeight(int height) {
+  defaultRowHeight_ = std::max(0, height);
+  rowHeights_.assign(rows_.size(), defaultRowHeight_);
+  if (OnRowHeightsChanged) OnRowHeightsChanged();
+  UpdateScrollPages();
+}
+
+void TSortGrid::UpdateScrollPages() {
+  if (OnLayoutChanged) OnLayoutChanged();
 }
 
 int TSortGrid::Measure(int col, int row, std::string_view text) const {
-  return MeasureText ? MeasureText(col, row, text) : 7 * int(text.size());
+  if (!MeasureText) return 7 * int(text.size());
+  return MeasureText(PrepareCellFormat(col, row).Font, text);
 }
 
 void TSortGrid::KeepCurrentInside() {
@@ -193,7 +235,9 @@ void TSortGrid::KeepCurrentInside() {
 }
 
 void TSortGrid::ChangeSize(int oldCols, int oldRows) {
+  rowHeights_.resize(rows_.size(), defaultRowHeight_);
   KeepCurrentInside();
+  UpdateScrollPages();
   if (UpdateOnSizeChange && !inSizeChange_) {
     inSizeChange_ = true;
     SortColumn(sortCol_);
@@ -291,19 +335,28 @@ void TSortGrid::SetRowSelected(int row, bool marked) {
   if (ValidRow(row)) rows_[row].Marked = marked;
 }
 
+void TSortGrid::MarkOnly(int row) {
+  ClearRowSelection();
+  if (!ValidRow(row)) return;
+  rows_[row].Marked = true;
+  markAnchor_ = row;
+}
+
+bool TSortGrid::RowHighlighted(int row) const {
+  if (row < 1 || !ValidRow(row)) return false;
+  return MultiSelect ? rows_[row].Marked : row == row_;
+}
+
 void TSortGrid::MarkRange(int a, int b) {
   if (a > b) std::swap(a, b);
   for (int r = std::max(a, 0); r <= std::min(b, RowCount() - 1); ++r) rows_[r].Marked = true;
 }
 
 void TSortGrid::FollowMarks() {
+  // The anchor stays: a range goes on from where it began.
   if (!MultiSelect || RowSelected(row_)) return;
   for (int r = 1; r < RowCount(); ++r)
-    if (rows_[r].Marked) {
-      MoveToCell(col_, r);
-      markAnchor_ = r;
-      return;
-    }
+    if (rows_[r].Marked) return MoveToCell(col_, r);
 }
 
 // Input.
@@ -341,7 +394,6 @@ void TSortGrid::MousePress(int col, int row, TMouseButton button, TShiftState sh
       row_ = row;
     }
   }
-  FollowMarks();
 }
 
 void TSortGrid::MouseRelease(int col, int row, TMouseButton button, TShiftState shift,
@@ -361,7 +413,6 @@ void TSortGrid::MouseRelease(int col, int row, TMouseButton button, TShiftState 
       MarkRange(markAnchor_, row);
     }
   }
-  FollowMarks();
 }
 
 void TSortGrid::KeyDown(TGridKey key, TShiftState shift) {
@@ -377,15 +428,24 @@ void TSortGrid::KeyDown(TGridKey key, TShiftState shift) {
       return;
     }
   }
-  const bool navigation = IsNavigation(key);
-  if ((shift == 0 || !MultiSelect) && navigation) ClearRowSelection();
-  if (MultiSelect && shift == ShiftKey) {
-    if (navigation) ClearRowSelection();
+  if (!IsNavigation(key)) return;
+  if (!MultiSelect) ClearRowSelection();
+  // The cursor moves first; the marks then show the row reached, or with
+  // Shift the rows from the anchor to it, the anchor staying where the
+  // range began. With Ctrl the cursor moves alone.
+  MoveByKey(key);
+  if (!MultiSelect) return;
+  if (shift == 0) {
+    MarkOnly(row_);
+  } else if (shift == ShiftKey) {
+    ClearRowSelection();
     MarkRange(markAnchor_, row_);
-    markAnchor_ = row_;
   }
-  // The grid's own move of the cursor; a whole row is selected, so Home
-  // and End go to the first and the last row.
+}
+
+void TSortGrid::MoveByKey(TGridKey key) {
+  // A whole row is selected, so Home and End go to the first and the last
+  // row.
   const int last = RowCount() - 1;
   int row = row_, col = col_;
   switch (key) {
@@ -403,13 +463,6 @@ void TSortGrid::KeyDown(TGridKey key, TShiftState shift) {
   MoveToCell(std::clamp(col, 0, colCount_ - 1), std::clamp(row, 1, last));
 }
 
-void TSortGrid::KeyUp(TGridKey key, TShiftState shift) {
-  if (MultiSelect && shift == 0 && IsNavigation(key) && row_ >= 1 && ValidRow(row_)) {
-    rows_[row_].Marked = true;
-    markAnchor_ = row_;
-  }
-}
-
 void TSortGrid::KeyPress(char key) {
   if (key >= 'a' && key <= 'z') key = char(key - 'a' + 'A');
   auto begins = [&](int r) {
@@ -419,10 +472,14 @@ void TSortGrid::KeyPress(char key) {
     if (first >= 'a' && first <= 'z') first = char(first - 'a' + 'A');
     return first == key;
   };
-  for (int r = row_ + 1; r < RowCount(); ++r)
-    if (begins(r)) return MoveToCell(0, r);
-  for (int r = 1; r <= row_ && r < RowCount(); ++r)
-    if (begins(r)) return MoveToCell(0, r);
+  int found = -1;
+  for (int r = row_ + 1; r < RowCount() && found < 0; ++r)
+    if (begins(r)) found = r;
+  for (int r = 1; r <= row_ && r < RowCount() && found < 0; ++r)
+    if (begins(r)) found = r;
+  if (found < 0) return;
+  MoveToCell(0, found);
+  if (MultiSelect && row_ == found) MarkOnly(found);
 }
 
 void TSortGrid::MoveToCell(int col, int row) {
@@ -525,6 +582,7 @@ void TSortGrid::RemoveRow(int row) {
   if (!ValidRow(row) || RowCount() <= 1) return;
   const int old = RowCount();
   rows_.erase(rows_.begin() + row);
+  if (std::size_t(row) < rowHeights_.size()) rowHeights_.erase(rowHeights_.begin() + row);
   ChangeSize(colCount_, old);
   if (OnRowDelete) OnRowDelete(row);
 }
@@ -547,9 +605,13 @@ void TSortGrid::RemoveColumn(int col) {
 
 void TSortGrid::RelocateRow(int from, int to) {
   if (!ValidRow(from) || !ValidRow(to) || from == to) return;
+  rowHeights_.resize(rows_.size(), defaultRowHeight_);
   TGridRow moved = std::move(rows_[from]);
   rows_.erase(rows_.begin() + from);
   rows_.insert(rows_.begin() + to, std::move(moved));
+  const int height = rowHeights_[from];
+  rowHeights_.erase(rowHeights_.begin() + from);
+  rowHeights_.insert(rowHeights_.begin() + to, height);
   // The cursor stays with its row.
   if (row_ == from)
     row_ = to;
@@ -671,8 +733,25 @@ void TSortGrid::RemoveFilter() {
 
 // Drawing helpers.
 
+TCellState TSortGrid::CellDrawState(int col, int row) const {
+  if (row == 0) return CellFixed;
+  TCellState state = 0;
+  if (RowHighlighted(row)) state |= CellSelected;
+  if (HasFocus && row == row_ && col == col_) state |= CellFocused;
+  return state;
+}
+
 TFormatOptions TSortGrid::PrepareCellFormat(int col, int row, TCellState state) const {
   TFormatOptions format;
+  format.Font = Font;
+  if (state & CellFixed) {
+    format.Brush = FixedColor;
+  } else if (state & CellSelected) {
+    format.Brush = PlatformColours.Highlight;
+    format.Font.Colour = PlatformColours.HighlightText;
+  } else {
+    format.Brush = Color;
+  }
   format.AlignmentHorz = AlignmentHorz;
   format.AlignmentVert = AlignmentVert;
   format.Bevel = BevelStyle;

@@ -58,8 +58,29 @@ struct TPrintOptions {
   unsigned Copies = 0, FromRow = 0, ToRow = 0, PreviewPage = 0;
 };
 
-// How one cell is drawn; the owner may change it (OnGetCellFormat).
+// The options of the grid as bits: the lines between cells (the two
+// "fixed" options also switch the bevel lines of the data cells), range
+// and row selection, and whether the learner may size or move columns by
+// dragging a column title's edge or the title itself.
+using TGridOptions = std::uint16_t;
+inline constexpr TGridOptions goFixedVertLine = 1, goFixedHorzLine = 2, goVertLine = 4,
+                              goHorzLine = 8, goRangeSelect = 16, goRowSelect = 32,
+                              goColSizing = 64, goColMoving = 128;
+
+// A cell's font: face, size in points, style bits and colour ($00BBGGRR).
+struct TGridFont {
+  std::string Name = "MS Sans Serif";
+  int Size = 8;
+  TFontStyle Style = 0;
+  std::int32_t Colour = 0x000000;
+  bool operator==(const TGridFont&) const = default;
+};
+
+// How one cell is drawn; the owner may change it (OnGetCellFormat). Brush
+// is the cell's background and Font the font of its text, colour included.
 struct TFormatOptions {
+  std::int32_t Brush = 0xFFFFFF;
+  TGridFont Font;
   TAlignment AlignmentHorz = TAlignment::Left;
   TVertAlignment AlignmentVert = TVertAlignment::Top;
   TCellBevelStyle Bevel = TCellBevelStyle::None;
@@ -69,6 +90,27 @@ struct TFormatOptions {
 // The draw state of a cell, as bits.
 using TCellState = std::uint8_t;
 inline constexpr TCellState CellFixed = 1, CellFocused = 2, CellSelected = 4;
+
+// The colours the grid takes from the platform ($00BBGGRR).
+struct TPlatformColours {
+  std::int32_t Highlight = 0x6A240A, HighlightText = 0xFFFFFF;
+  std::int32_t ButtonHighlight = 0xFFFFFF, ButtonShadow = 0x808080, Window = 0xFFFFFF;
+};
+
+// One line of a cell's bevel, from (X1, Y1) to (X2, Y2), both ends drawn.
+struct TBevelLine {
+  int X1, Y1, X2, Y2;
+  std::int32_t Colour;
+  bool operator==(const TBevelLine&) const = default;
+};
+
+// The bevel lines of a data cell whose rectangle runs from (left, top) to
+// (right, bottom), both exclusive: raised, light on the left and top and
+// dark on the right and bottom; lowered, the two colours swapped; none,
+// no lines. goFixedVertLine switches the left and right lines, goFixedHorzLine
+// the top and bottom ones.
+std::vector<TBevelLine> CellBevelLines(TCellBevelStyle bevel, TGridOptions options, int left, int top,
+                                       int right, int bottom, const TPlatformColours& colours);
 
 // A cell's text as a number; none for anything else (blanks around it are
 // allowed; the decimal point is "." whatever the locale).
@@ -130,6 +172,11 @@ class TSortGrid {
   bool UpdateOnSizeChange = false;
   std::string SecondaryIndex;  // comma list of further sort columns
   TScrollBars ScrollBars = TScrollBars::Both;
+  TGridOptions Options = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect;
+  std::int32_t Color = 0xFFFFFF;       // the data cells' background
+  std::int32_t FixedColor = 0xC0C0C0;  // the title row's background
+  TGridFont Font;
+  TPlatformColours PlatformColours;    // the view gives the screen's own
   int SortCol() const { return sortCol_; }
 
   // Events.
@@ -137,20 +184,30 @@ class TSortGrid {
   std::function<bool(int col, int row)> OnSelectCell;  // false refuses the cell
   std::function<void(int col, int row, TCellState state, TFormatOptions& format)> OnGetCellFormat;
   std::function<void(int index)> OnRowInsert, OnRowDelete, OnColumnInsert, OnColumnDelete;
-  std::function<void()> OnColumnWidthsChanged;
+  std::function<void()> OnColumnWidthsChanged, OnRowHeightsChanged;
   std::function<void(int oldColCount, int oldRowCount)> OnSizeChanged;
   // The view's side of a bulk update: true at its start (hourglass, drawing
   // held), false at its end.
   std::function<void(bool begin)> OnBulkUpdate;
+  // The view's side of UpdateScrollPages: the sizes of the cells or their
+  // number changed, so the view lays its rows and scroll bar out again.
+  std::function<void()> OnLayoutChanged;
 
   // What the model needs of the screen. MeasureText gives the width of a
-  // text in the font of a cell; without it every character is 7 wide.
-  std::function<int(int col, int row, std::string_view text)> MeasureText;
+  // text in a font; without it every character is 7 wide.
+  std::function<int(const TGridFont& font, std::string_view text)> MeasureText;
+  bool HasFocus = false;  // the view has the keyboard focus
   int GridWidth = 0;     // the view's client width
   int VisibleRows = 4;   // data rows fully visible
   int VisibleCols = 5;   // columns fully visible from LeftCol
   int ColWidth(int col) const;
   void SetColWidth(int col, int width);
+  // Row heights: each row starts at DefaultRowHeight; setting the default
+  // gives every row that height.
+  int DefaultRowHeight() const { return defaultRowHeight_; }
+  void SetDefaultRowHeight(int height);
+  int RowHeight(int row) const;
+  void SetRowHeight(int row, int height);
 
   // Sorting.
   void SortColumn(int col);
@@ -158,6 +215,10 @@ class TSortGrid {
 
   // Marks.
   bool RowSelected(int row) const;
+  // Whether a data row is drawn in the highlight colours: with MultiSelect
+  // exactly the marked rows, so what the learner sees marked is what is
+  // marked; without it the current row.
+  bool RowHighlighted(int row) const;
   void ClearRowSelection();
   void SetRowSelected(int row, bool marked);
   int MarkAnchor() const { return markAnchor_; }
@@ -165,17 +226,27 @@ class TSortGrid {
   // The mouse and the keys, as the view passes them on. Rows and columns are
   // those under the pointer (-1 outside the cells). Resizing: the view is
   // dragging a column's edge.
+  //
+  // With MultiSelect, a plain click marks the clicked row alone and makes
+  // it the anchor; Ctrl with a click marks a row (and makes it the anchor)
+  // or unmarks it; Shift with a click marks the rows from the anchor to
+  // the clicked row. A navigation key marks the row it reaches alone and
+  // makes it the anchor; with Shift it marks the rows from the anchor to
+  // the row it reaches and the anchor stays where the range began; with
+  // Ctrl it moves the cursor and leaves the marks.
   void MousePress(int col, int row, TMouseButton button, TShiftState shift);
   void MouseRelease(int col, int row, TMouseButton button, TShiftState shift, bool resizing = false);
   void KeyDown(TGridKey key, TShiftState shift);
-  void KeyUp(TGridKey key, TShiftState shift);
-  void KeyPress(char key);  // type-ahead on column 0
+  // Type-ahead on column 0; with MultiSelect the row found is marked as a
+  // plain arrow marks the row it reaches.
+  void KeyPress(char key);
 
   // Makes the cell current (when OnSelectCell allows it) and scrolls it
   // into view.
   void MoveToCell(int col, int row);
   // When the current row is not marked but another row is, the first
-  // marked row becomes current, so the highlight stays with the marks.
+  // marked row becomes current (after a sort, whose rows keep their marks
+  // while the cursor keeps its row number).
   void FollowMarks();
 
   // Column widths from the texts.
@@ -206,8 +277,19 @@ class TSortGrid {
   bool Filtered() const { return filtered_; }
   void SetFiltered(bool on);
 
-  // The cell's format for drawing or measuring.
+  // The draw state of a cell: fixed in the title row, focused for the
+  // current cell while the view has the focus, selected in a highlighted
+  // row.
+  TCellState CellDrawState(int col, int row) const;
+  // The cell's format for drawing or measuring: the grid's settings, the
+  // title row's or the highlight's background, the highlight text colour
+  // in a selected cell, then OnGetCellFormat.
   TFormatOptions PrepareCellFormat(int col, int row, TCellState state) const;
+  TFormatOptions PrepareCellFormat(int col, int row) const {
+    return PrepareCellFormat(col, row, CellDrawState(col, row));
+  }
+  // The view's side: the scroll bars' pages are set again.
+  void UpdateScrollPages();
   int VerticalPage(int min, int max) const;
   int HorizontalPage(int min, int max) const;
 
@@ -222,6 +304,8 @@ class TSortGrid {
   int Measure(int col, int row, std::string_view text) const;
   void ChangeSize(int oldCols, int oldRows);
   void MarkRange(int a, int b);
+  void MarkOnly(int row);
+  void MoveByKey(TGridKey key);
   void MoveCurrentRow(int row);
   void ApplyFilter();
   void RemoveFilter();
@@ -233,6 +317,8 @@ class TSortGrid {
   bool filterEmptyRow_ = false;   // the filter found nothing and shows an empty row
   bool filtered_ = false;
   std::vector<int> colWidths_;
+  std::vector<int> rowHeights_;  // by row number; sorting leaves them
+  int defaultRowHeight_ = 24;
   int colCount_ = 5;
   int col_ = 0, row_ = 1, topRow_ = 1, leftCol_ = 0;
   int sortCol_ = 0;

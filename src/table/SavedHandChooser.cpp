@@ -86,6 +86,8 @@ TGetSavedHandForm::TGetSavedHandForm(QWidget* owner, board::TIniFile& ini, bool 
   connect(SH, &TSortGridView::RowDoubleClicked, this, [this] { BitBtn1->click(); });
 }
 
+TGetSavedHandForm::~TGetSavedHandForm() { delete SH; }
+
 bool TGetSavedHandForm::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) FormActivate();
   return QDialog::event(event);

@@ -28,6 +28,8 @@ class TGetSavedHandForm final : public QDialog {
  public:
   // ini: the saved hands in memory; language: the settings' language.
   TGetSavedHandForm(QWidget* owner, board::TIniFile& ini, bool playMode, int language);
+  // The grid's view goes before the grid's model it shows.
+  ~TGetSavedHandForm() override;
 
   void FormActivate();
   void BitBtn1Click();

@@ -53,6 +53,16 @@ TEST(SavedHandChooser, OpensSortedByBoardWithTheFirstRowChosen) {
   EXPECT_EQ(chooser.SH.Cell(3, 2), "");  // no comment
   EXPECT_EQ(chooser.ChosenSection(), "1");
   EXPECT_EQ(chooser.SH.Row(), 1);
+  // The board to play is the one highlighted.
+  EXPECT_TRUE(chooser.SH.RowHighlighted(1));
+  chooser.SH.KeyDown(TGridKey::Down, 0);
+  EXPECT_EQ(chooser.ChosenSection(), "2");
+  EXPECT_TRUE(chooser.SH.RowHighlighted(2));
+  EXPECT_FALSE(chooser.SH.RowHighlighted(1));
+  // In delete mode nothing is highlighted until a board is marked.
+  TSavedHandChooser eraser(false);
+  eraser.FormActivate({}, ini);
+  for (int r = 1; r < eraser.SH.RowCount(); ++r) EXPECT_FALSE(eraser.SH.RowHighlighted(r)) << r;
 
   // Missing values show "-", a missing comment nothing.
   const TIniFile bare("[5]\r\nDeal=-\r\n");
@@ -111,6 +121,13 @@ TEST(SavedHandChooser, DeleteModeErasesTheMarkedBoardsOnly) {
          ClickTitle(c, 2);
        },
        {"1", "10", "2", "9"}},
+      {"2, then shift and down twice",
+       [](TSavedHandChooser& c) {
+         Click(c, RowOf(c, "2"));
+         c.SH.KeyDown(TGridKey::Down, ShiftKey);
+         c.SH.KeyDown(TGridKey::Down, ShiftKey);
+       },
+       {"1"}},
       {"shift from 2 to 10",
        [](TSavedHandChooser& c) {
          Click(c, RowOf(c, "2"));

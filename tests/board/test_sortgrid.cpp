@@ -208,7 +208,7 @@ TEST(SortGrid, TitleClickSortsAscendingThenDescending) {
 
 TEST(SortGrid, MarksFollowClicksAndKeys) {
   struct TStep {
-    enum { Press, Release, Down, Up } what;
+    enum { Press, Release, Key, Type } what;
     int row;
     TShiftState shift;
     TGridKey key = TGridKey::Other;
@@ -217,23 +217,39 @@ TEST(SortGrid, MarksFollowClicksAndKeys) {
     const char* name;
     std::vector<TStep> steps;
     std::vector<int> marked;
+    int anchor;
   };
   const TShiftState ctrl = CtrlKey, shift = ShiftKey, both = CtrlKey | ShiftKey;
   using S = TStep;
+  const TGridKey down = TGridKey::Down, up = TGridKey::Up;
   const TCase cases[] = {
-      {"click", {{S::Press, 3, 0}, {S::Release, 3, 0}}, {3}},
-      {"click, click", {{S::Press, 3, 0}, {S::Release, 3, 0}, {S::Press, 5, 0}, {S::Release, 5, 0}}, {5}},
-      {"ctrl adds", {{S::Press, 2, 0}, {S::Release, 2, 0}, {S::Press, 4, ctrl}, {S::Release, 4, ctrl}}, {2, 4}},
-      {"ctrl removes", {{S::Press, 2, 0}, {S::Press, 4, ctrl}, {S::Press, 2, ctrl}}, {4}},
-      {"ctrl and shift is neither", {{S::Press, 2, 0}, {S::Press, 4, both}, {S::Release, 4, both}}, {2}},
-      {"drag up", {{S::Press, 5, 0}, {S::Release, 2, 0}}, {2, 3, 4, 5}},
-      {"shift click", {{S::Press, 3, 0}, {S::Release, 3, 0}, {S::Press, 6, shift}, {S::Release, 6, shift}}, {3, 4, 5, 6}},
-      {"release outside", {{S::Press, 3, 0}, {S::Release, -1, 0}}, {3}},
-      {"press below the rows", {{S::Press, 40, 0}}, {7}},
-      {"arrow", {{S::Press, 3, 0}, {S::Down, 0, 0, TGridKey::Down}, {S::Up, 0, 0, TGridKey::Down}}, {4}},
-      {"shift arrows", {{S::Press, 2, 0}, {S::Down, 0, shift, TGridKey::Down}, {S::Down, 0, shift, TGridKey::Down},
-                        {S::Down, 0, shift, TGridKey::Down}}, {3, 4}},  // anchor to the row left
-      {"other key", {{S::Press, 2, 0}, {S::Down, 0, 0, TGridKey::Other}}, {2}},
+      {"click", {{S::Press, 3, 0}, {S::Release, 3, 0}}, {3}, 3},
+      {"click, click", {{S::Press, 3, 0}, {S::Release, 3, 0}, {S::Press, 5, 0}, {S::Release, 5, 0}}, {5}, 5},
+      {"ctrl adds", {{S::Press, 2, 0}, {S::Release, 2, 0}, {S::Press, 4, ctrl}, {S::Release, 4, ctrl}}, {2, 4}, 4},
+      {"ctrl removes", {{S::Press, 2, 0}, {S::Press, 4, ctrl}, {S::Press, 2, ctrl}}, {4}, 4},
+      {"ctrl and shift is neither", {{S::Press, 2, 0}, {S::Press, 4, both}, {S::Release, 4, both}}, {2}, 2},
+      {"drag up", {{S::Press, 5, 0}, {S::Release, 2, 0}}, {2, 3, 4, 5}, 5},
+      {"shift click", {{S::Press, 3, 0}, {S::Release, 3, 0}, {S::Press, 6, shift}, {S::Release, 6, shift}}, {3, 4, 5, 6}, 3},
+      {"release outside", {{S::Press, 3, 0}, {S::Release, -1, 0}}, {3}, 3},
+      {"press below the rows", {{S::Press, 40, 0}}, {7}, 7},
+      {"arrow", {{S::Press, 3, 0}, {S::Key, 0, 0, down}}, {4}, 4},
+      {"arrow after a range", {{S::Press, 2, 0}, {S::Key, 0, shift, down}, {S::Key, 0, shift, down}, {S::Key, 0, 0, down}}, {5}, 5},
+      // The anchor stays where the range began.
+      {"shift arrows", {{S::Press, 2, 0}, {S::Key, 0, shift, down}, {S::Key, 0, shift, down},
+                        {S::Key, 0, shift, down}}, {2, 3, 4, 5}, 2},
+      {"shift arrows back", {{S::Press, 2, 0}, {S::Key, 0, shift, down}, {S::Key, 0, shift, down},
+                             {S::Key, 0, shift, down}, {S::Key, 0, shift, up}}, {2, 3, 4}, 2},
+      {"shift arrows past the anchor", {{S::Press, 3, 0}, {S::Key, 0, shift, down}, {S::Key, 0, shift, up},
+                                        {S::Key, 0, shift, up}}, {2, 3}, 3},
+      {"shift end", {{S::Press, 3, 0}, {S::Key, 0, shift, TGridKey::End}}, {3, 4, 5, 6, 7}, 3},
+      {"shift click after shift arrows", {{S::Press, 4, 0}, {S::Key, 0, shift, up}, {S::Key, 0, shift, up},
+                                          {S::Press, 6, shift}, {S::Release, 6, shift}}, {4, 5, 6}, 4},
+      {"shift arrow after ctrl click", {{S::Press, 2, 0}, {S::Press, 5, ctrl}, {S::Key, 0, shift, down}}, {5, 6}, 5},
+      {"ctrl arrows move alone", {{S::Press, 2, 0}, {S::Key, 0, ctrl, down}, {S::Key, 0, ctrl, down}}, {2}, 2},
+      {"shift arrow after ctrl arrows", {{S::Press, 2, 0}, {S::Key, 0, ctrl, down}, {S::Key, 0, ctrl, down},
+                                         {S::Key, 0, shift, down}}, {2, 3, 4, 5}, 2},
+      {"other key", {{S::Press, 2, 0}, {S::Key, 0, 0, TGridKey::Other}}, {2}, 2},
+      {"type-ahead", {{S::Press, 2, 0}, {S::Press, 4, ctrl}, {S::Type, '6', 0}}, {6}, 6},
   };
   for (const TCase& c : cases) {
     TSortGrid grid = Column({"1", "2", "3", "4", "5", "6", "7"});
@@ -241,16 +257,126 @@ TEST(SortGrid, MarksFollowClicksAndKeys) {
     for (const TStep& s : c.steps) switch (s.what) {
         case S::Press: grid.MousePress(0, s.row, TMouseButton::Left, s.shift); break;
         case S::Release: grid.MouseRelease(0, s.row, TMouseButton::Left, s.shift); break;
-        case S::Down: grid.KeyDown(s.key, s.shift); break;
-        case S::Up: grid.KeyUp(s.key, s.shift); break;
+        case S::Key: grid.KeyDown(s.key, s.shift); break;
+        case S::Type: grid.KeyPress(char(s.row)); break;
       }
     EXPECT_EQ(Marked(grid), c.marked) << c.name;
+    EXPECT_EQ(grid.MarkAnchor(), c.anchor) << c.name;
+    // With marks the highlighted rows are the marked ones, whichever row
+    // the cursor is on.
+    std::vector<int> highlighted;
+    for (int r = 0; r < grid.RowCount(); ++r)
+      if (grid.RowHighlighted(r)) highlighted.push_back(r);
+    EXPECT_EQ(highlighted, c.marked) << c.name;
   }
-  // Without multi-select nothing is marked.
+  // Without multi-select nothing is marked, and the current row is the
+  // highlighted one.
   TSortGrid single = Column({"1", "2", "3"});
   single.MousePress(0, 2, TMouseButton::Left, 0);
+  single.KeyDown(TGridKey::Down, ShiftKey);
   EXPECT_TRUE(Marked(single).empty());
-  EXPECT_EQ(single.Row(), 2);
+  EXPECT_EQ(single.Row(), 3);
+  EXPECT_FALSE(single.RowHighlighted(2));
+  EXPECT_TRUE(single.RowHighlighted(3));
+  EXPECT_FALSE(single.RowHighlighted(0));  // the title row never is
+}
+
+TEST(SortGrid, CellFormatTakesTheStateAndTheOwnersChanges) {
+  TSortGrid grid = Column({"1", "2", "3"}, 2);
+  grid.MultiSelect = true;
+  grid.Color = 0x111111;
+  grid.FixedColor = 0x222222;
+  grid.Font = {"Arial", 9, StyleBold, 0x333333};
+  grid.PlatformColours.Highlight = 0x444444;
+  grid.PlatformColours.HighlightText = 0x555555;
+  grid.MousePress(0, 2, TMouseButton::Left, 0);
+  grid.HasFocus = true;
+  const struct {
+    int col, row;
+    TCellState state;
+    std::int32_t brush, colour;
+  } cases[] = {
+      {0, 0, CellFixed, 0x222222, 0x333333},
+      {1, 1, 0, 0x111111, 0x333333},
+      {0, 2, CellSelected | CellFocused, 0x444444, 0x555555},
+      {1, 2, CellSelected, 0x444444, 0x555555},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(grid.CellDrawState(c.col, c.row), c.state) << c.col << "," << c.row;
+    const TFormatOptions format = grid.PrepareCellFormat(c.col, c.row);
+    EXPECT_EQ(format.Brush, c.brush) << c.col << "," << c.row;
+    EXPECT_EQ(format.Font.Colour, c.colour) << c.col << "," << c.row;
+    EXPECT_EQ(format.Font.Name, "Arial");
+  }
+  // The owner's changes reach the format, and the fitted widths measure
+  // each cell in the font of its format.
+  grid.OnGetCellFormat = [](int col, int row, TCellState, TFormatOptions& format) {
+    if (col == 1 && row == 3) {
+      format.Brush = 0x0000FF;
+      format.Font.Size = 20;
+    }
+  };
+  EXPECT_EQ(grid.PrepareCellFormat(1, 3).Brush, 0x0000FF);
+  grid.SetCell(1, 1, "wide");
+  grid.SetCell(1, 3, "wide");
+  grid.MeasureText = [](const TGridFont& font, std::string_view text) {
+    return int(text.size()) * font.Size;
+  };
+  grid.FitColumnWidth(1);
+  // The large cell, and an "X" in the font of the last row, which is the
+  // large one too.
+  EXPECT_EQ(grid.ColWidth(1), 4 * 20 + 20);
+}
+
+TEST(SortGrid, BevelLinesFollowTheCellsBevelAndTheFixedLineOptions) {
+  const TPlatformColours colours{0, 0, 0xFFFFFF, 0x808080, 0xEEEEEE};
+  const int light = 0xFFFFFF, dark = 0x808080;
+  using L = std::vector<TBevelLine>;
+  struct TCase {
+    TCellBevelStyle bevel;
+    TGridOptions options;
+    L lines;
+  };
+  // A cell from (10, 20) to (50, 40), right and bottom exclusive.
+  const TCase cases[] = {
+      {TCellBevelStyle::None, goFixedVertLine | goFixedHorzLine, {}},
+      {TCellBevelStyle::Raised, goFixedVertLine | goFixedHorzLine,
+       {{49, 20, 49, 39, dark}, {10, 20, 10, 39, light}, {10, 39, 49, 39, dark}, {10, 20, 49, 20, light}}},
+      {TCellBevelStyle::Lowered, goFixedVertLine | goFixedHorzLine,
+       {{49, 20, 49, 39, light}, {10, 20, 10, 39, dark}, {10, 39, 49, 39, light}, {10, 20, 49, 20, dark}}},
+      {TCellBevelStyle::Raised, goFixedHorzLine | goVertLine, {{10, 39, 49, 39, dark}, {10, 20, 49, 20, light}}},
+      {TCellBevelStyle::Lowered, goFixedVertLine, {{49, 20, 49, 39, light}, {10, 20, 10, 39, dark}}},
+      {TCellBevelStyle::Raised, goVertLine | goHorzLine, {}},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(CellBevelLines(c.bevel, c.options, 10, 20, 50, 40, colours), c.lines)
+        << int(c.bevel) << " " << c.options;
+}
+
+TEST(SortGrid, RowHeightsBelongToRowNumbersAndTellTheOwner) {
+  TSortGrid grid = Column({"3", "1", "2"});
+  grid.SortOptions.SortStyle = TSortStyle::Numeric;
+  int told = 0, laidOut = 0;
+  grid.OnRowHeightsChanged = [&] { ++told; };
+  grid.OnLayoutChanged = [&] { ++laidOut; };
+  grid.SetDefaultRowHeight(20);
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(grid.RowHeight(0), 20);
+  EXPECT_EQ(grid.RowHeight(3), 20);
+  grid.SetRowHeight(1, 40);
+  EXPECT_EQ(told, 2);
+  EXPECT_GE(laidOut, 2);
+  grid.SortColumn(0);  // a sort moves texts, not heights
+  EXPECT_EQ(grid.RowHeight(1), 40);
+  grid.RelocateRow(1, 3);  // a moved row takes its height along
+  EXPECT_EQ(grid.RowHeight(1), 20);
+  EXPECT_EQ(grid.RowHeight(3), 40);
+  grid.SetRowCount(6);  // new rows have the default height
+  EXPECT_EQ(grid.RowHeight(5), 20);
+  grid.RemoveRow(3);
+  EXPECT_EQ(grid.RowHeight(3), 20);
+  grid.SetRowHeight(99, 5);  // no such row
+  EXPECT_EQ(told, 2);
 }
 
 TEST(SortGrid, TypeAheadFindsTheNextRowBeginningWithTheKey) {
