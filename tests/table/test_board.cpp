@@ -153,7 +153,7 @@ TEST_F(BoardAtTheTable, ABoardIsBidThroughTheBidBoxAlone) {
   EXPECT_FALSE(desktop->ContractImg->isHidden());
   EXPECT_FALSE(desktop->PlayPanel->isHidden());
   EXPECT_EQ(desktop->EOBStart->isEnabled(), Game.LastCall != CallPass);
-  EXPECT_TRUE(TableServices().Beeps.empty());
+  EXPECT_EQ(TableServices().BeepCount(), 0);
 }
 
 TEST_F(BoardAtTheTable, ABoardIsDealtBidAndPlayedToTheScoreByKeysAlone) {
@@ -194,7 +194,7 @@ TEST_F(BoardAtTheTable, ABoardIsDealtBidAndPlayedToTheScoreByKeysAlone) {
     EXPECT_TRUE(command->property("enabled").toBool()) << command->objectName().toStdString();
   // All thirteen tricks lie in the strip.
   for (TImage* image : desktop->TrickImages) EXPECT_FALSE(image->isHidden());
-  EXPECT_TRUE(TableServices().Beeps.empty());
+  EXPECT_EQ(TableServices().BeepCount(), 0);
 }
 
 TEST_F(BoardAtTheTable, ABoardIsPlayedByClicksOnTheCards) {
@@ -352,7 +352,7 @@ TEST_F(BoardAtTheTable, ComputerCallsWaitOnTimersThatClosingTheWindowEnds) {
     Pauses.RunAll();
     EXPECT_EQ(Game.BidCount, calls + 1);
   }
-  TableServices().Beeps.clear();
+  TableServices().ResetBeepCount();
   // Make Bid waits 0.8 seconds; closing the window ends the wait, and
   // its timer does nothing afterwards.
   desktop->BidPad->ButMakeBid->Clicked();
