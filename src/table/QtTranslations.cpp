@@ -9,14 +9,32 @@ namespace quintrel::table {
 
 namespace {
 
+// Qt's translations. The older file of all of Qt's texts (Swedish has no
+// other) names the standard buttons under the button box, where Qt now
+// looks for them under its platform theme: those are read from there too.
+class TQtTranslator final : public QTranslator {
+ public:
+  QString translate(const char* context, const char* source, const char* disambiguation,
+                    int n) const override {
+    QString text = QTranslator::translate(context, source, disambiguation, n);
+    if (text.isEmpty() && context && qstrcmp(context, "QPlatformTheme") == 0) {
+      text = QTranslator::translate("QDialogButtonBox", source, disambiguation, n);
+      if (text.isEmpty())
+        text = QTranslator::translate("QDialogButtonBox", ("&" + QByteArray(source)).constData(),
+                                      disambiguation, n);
+    }
+    return text;
+  }
+};
+
 QString& FolderSetting() {
   static QString folder;
   return folder;
 }
 
 // The one translator the application has installed, if any.
-std::unique_ptr<QTranslator>& Installed() {
-  static std::unique_ptr<QTranslator> translator;
+std::unique_ptr<TQtTranslator>& Installed() {
+  static std::unique_ptr<TQtTranslator> translator;
   return translator;
 }
 
@@ -42,7 +60,7 @@ QString QtTranslationsFolder() {
 void SetQtTranslationsFolder(const QString& folder) { FolderSetting() = folder; }
 
 bool LoadQtTranslations(int language) {
-  std::unique_ptr<QTranslator>& installed = Installed();
+  std::unique_ptr<TQtTranslator>& installed = Installed();
   if (installed) {
     QCoreApplication::removeTranslator(installed.get());
     installed.reset();
@@ -51,7 +69,7 @@ bool LoadQtTranslations(int language) {
   if (code.isEmpty() || !QCoreApplication::instance()) return false;
   // The window's texts are Qt base's (widgets, print dialog); Swedish has
   // them only in the older file of all of Qt's texts.
-  auto translator = std::make_unique<QTranslator>();
+  auto translator = std::make_unique<TQtTranslator>();
   const QString folder = QtTranslationsFolder();
   if (!translator->load(QStringLiteral("qtbase_") + code, folder) &&
       !translator->load(QStringLiteral("qt_") + code, folder))
