@@ -237,21 +237,21 @@ TEST_F(BoardAtTheTable, ABoardIsPlayedByClicksOnTheCards) {
   EXPECT_TRUE(desktop->PrintHandMenu->isEnabled());
 }
 
-TEST_F(BoardAtTheTable, KeysAndClicksMadeWhileTheProgramThinksAreDropped) {
+TEST_F(BoardAtTheTable, AKeyMadeWhileTheProgramThinksWaitsForTheEventLoop) {
   Start();
   Deal(777);
   BidByClicksAndStartPlay();
   ASSERT_EQ(Game.GameState, PhasePlay);
   ASSERT_FALSE(Game.TableFull);
   const int played = Game.CardsPlayed;
-  // A key queued while the hourglass shows reaches the window once the
-  // program is done, and is dropped.
+  // A key queued while the hourglass shows is not taken while the program
+  // plays; the event loop hands it to the table once the program is done.
   desktop->BusyCursor(true);
   QCoreApplication::postEvent(desktop.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Return,
                                                            Qt::NoModifier));
   desktop->BusyCursor(false);
   EXPECT_EQ(Game.CardsPlayed, played);
-  Key(Qt::Key_Return);
+  QCoreApplication::processEvents();
   EXPECT_GT(Game.CardsPlayed, played);
   // Printable keys other than the table's never read as arrows or F12.
   for (int key : {Qt::Key_Percent, Qt::Key_Ampersand, Qt::Key_Apostrophe, Qt::Key_ParenLeft,

@@ -146,15 +146,21 @@ TEST_F(TableInput, ARefusedKeySoundsOnceWhateverControlHasTheFocus) {
 }
 
 TEST_F(TableInput, ReviewBiddingIsOffInEveryStateOfTheAuctionAndOnAtItsEnd) {
-  DealToSouthsCall(4242);
+  // A board on which other seats call before South.
+  for (std::uint32_t seed = 4242; Game.BidCount < 2; ++seed) {
+    ASSERT_LT(seed, 4300u);
+    DealToSouthsCall(seed);
+  }
   ExpectReviewOff("at South's first call");
   // The learner takes calls back one by one, down to none.
-  for (int guard = 0; Game.BidCount > 0 && guard < 10; ++guard) {
+  int takeBacks = 0;
+  for (; Game.BidCount > 0 && takeBacks < 10; ++takeBacks) {
     WindowKey(Qt::Key_Backspace);
     ASSERT_EQ(Game.GameState, PhaseAuction);
     ExpectReviewOff("after a take-back");
   }
   ASSERT_EQ(Game.BidCount, 0);
+  ASSERT_GE(takeBacks, 2);
   // Make Bid waits with the call highlighted.
   desktop->BidPad->ButMakeBid->Clicked();
   ASSERT_EQ(Pauses.Waits.size(), 1u);
