@@ -11,17 +11,20 @@ namespace {
 
 // Qt's translations. The older file of all of Qt's texts (Swedish has no
 // other) names the standard buttons under the button box, where Qt now
-// looks for them under its platform theme: those are read from there too.
+// looks for them under its platform themes: those are read from there
+// too, with or without their accelerator mark.
 class TQtTranslator final : public QTranslator {
  public:
   QString translate(const char* context, const char* source, const char* disambiguation,
                     int n) const override {
     QString text = QTranslator::translate(context, source, disambiguation, n);
-    if (text.isEmpty() && context && qstrcmp(context, "QPlatformTheme") == 0) {
-      text = QTranslator::translate("QDialogButtonBox", source, disambiguation, n);
-      if (text.isEmpty())
-        text = QTranslator::translate("QDialogButtonBox", ("&" + QByteArray(source)).constData(),
-                                      disambiguation, n);
+    if (!text.isEmpty() || !context || !source ||
+        (qstrcmp(context, "QPlatformTheme") != 0 && qstrcmp(context, "QGnomeTheme") != 0))
+      return text;
+    const QByteArray plain = QByteArray(source).replace('&', "");
+    for (const QByteArray& form : {QByteArray(source), plain, "&" + plain}) {
+      text = QTranslator::translate("QDialogButtonBox", form.constData(), disambiguation, n);
+      if (!text.isEmpty()) return text;
     }
     return text;
   }
