@@ -5,6 +5,7 @@
 // play; Qt's own texts follow the window's language.
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -250,6 +251,8 @@ QString CancelText() {
 }
 
 TEST_F(TableInput, QtsTextsFollowTheLanguageMenu) {
+  ASSERT_TRUE(QFileInfo::exists(QtTranslationsFolder() + QStringLiteral("/qtbase_fr.qm")))
+      << "Qt's translations are not installed (scripts/deps.sh installs them)";
   // Every language Qt ships a translation for, Norwegian as Nynorsk.
   const struct {
     int Language;
