@@ -56,6 +56,20 @@ void ClearBidGrid() {
   grid.CurrentRow = 0;
 }
 
+// Nothing of an earlier play is left for the play flow to read: no claim
+// under way, no card counted as played or lying on the table, no trick won.
+void ForgetPlay() {
+  Game.ClaimFlag = 0;
+  Game.ClaimMode = 0;
+  Game.CardsPlayed = 0;
+  Game.RealCardsPlayed = 0;
+  Game.TricksPlayed = 0;
+  Game.DeclarerTricks = 0;
+  Game.PositionInTrick = 1;
+  Game.TableFull = false;
+  Board.Buttons = {};
+}
+
 std::string FileNameOf(const std::string& path) {
   return path.empty() ? std::string(SequenceFileName(Game.Options.BidSystem))
                       : std::filesystem::path(path).filename().string();
@@ -164,6 +178,7 @@ void EOBRebidClick() {
 }
 
 void ResetGame() {
+  ForgetPlay();
   ApplySeatMasks();
   Game.ShowAllHands = false;
   ResetBids();

@@ -139,6 +139,10 @@ void TDeskTop::AuctionEnded() {
 void TDeskTop::TakingBackCall() {
   PlayPanel->hide();
   StopLight->show();
+  // The auction goes on from here: its grid is not to be reviewed or
+  // cleared away.
+  SetCommandEnabled(ReviewBidding, false);
+  CloseBidReview->hide();
 }
 
 void TDeskTop::Pause(double start, double seconds, std::uint32_t token) {
@@ -172,6 +176,7 @@ void TDeskTop::ShowStopLight() {
 }
 
 void TDeskTop::ReviewBiddingClick() {
+  if (Game.GameState == PhaseAuction) return;  // the grid shows the auction already
   CloseBidReview->show();
   CloseBidReview->raise();
   BidReviewPanel->show();

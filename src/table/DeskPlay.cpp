@@ -157,16 +157,15 @@ void TDeskTop::HideTableCards(bool hide) {
 }
 
 void TDeskTop::BusyCursor(bool busy) {
-  if (busy) {
-    busy_ = true;
+  // The platform shows a cursor change at once. Nothing is taken from the
+  // event queue here: what the learner typed, clicked or chose while the
+  // program played waits for the event loop, which hands it over once the
+  // handler is done, to the table as it is then.
+  busy_ = busy;
+  if (busy)
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    return;
-  }
-  // The keys and clicks that came while the program thought are taken
-  // from the queue now and dropped (see eventFilter).
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-  busy_ = false;
-  QApplication::restoreOverrideCursor();
+  else
+    QApplication::restoreOverrideCursor();
 }
 
 void TDeskTop::FocusMainWindow() { setFocus(); }

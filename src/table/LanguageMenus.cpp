@@ -23,6 +23,7 @@
 #include "table/HandView.h"
 #include "table/HelpWindow.h"
 #include "table/QtText.h"
+#include "table/QtTranslations.h"
 #include "table/TableServices.h"
 #include "table/TheTable.h"
 #include "table/Widgets.h"
@@ -142,6 +143,8 @@ void TDeskTop::LanguageClick(QObject* sender) {
   TableComment->setText(comment);
   TakeCallWords();
   ChangeHelp();
+  // Qt's own texts (message box buttons, the print dialog) follow.
+  LoadQtTranslations(Game.Options.Language);
 
   // 6.
   if (DealLoaded()) ShowHCPPoints();

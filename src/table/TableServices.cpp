@@ -8,7 +8,7 @@
 namespace quintrel::table {
 
 void TTableServices::Beep(TBeep kind) {
-  Beeps.push_back(kind);
+  ++beepCounts_[std::size_t(kind)];
   if (!Silent) QApplication::beep();
 }
 

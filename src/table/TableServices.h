@@ -1,11 +1,12 @@
 // The sounds and message boxes of the window, as one service the core
-// reaches through TServices (model/Services.h). Tests read which kinds
-// of beep sounded and answer the message boxes through Responder, so no
-// box ever waits for a click in a test.
+// reaches through TServices (model/Services.h). Tests count the beeps of
+// each kind and answer the message boxes through Responder, so no box
+// ever waits for a click in a test.
 #pragma once
 
 #include <QMessageBox>
 #include <QString>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,13 +37,16 @@ class TTableServices final : public TServices {
   // The title of every box.
   QString Title = QStringLiteral("Quintrel");
 
-  // What has sounded and what was asked, oldest first.
-  std::vector<TBeep> Beeps;
+  // The beeps of a kind, or of every kind, since the count was reset.
+  int BeepCount(TBeep kind) const { return beepCounts_[std::size_t(kind)]; }
+  int BeepCount() const { return beepCounts_[0] + beepCounts_[1] + beepCounts_[2]; }
+  void ResetBeepCount() { beepCounts_ = {}; }
+  // What was asked, oldest first.
   std::vector<QString> Prompts;
   // When set, answers the boxes instead of the learner.
   std::function<QMessageBox::StandardButton(const QString&, QMessageBox::StandardButtons)>
       Responder;
-  // When set, no sound is made (tests); beeps are still recorded.
+  // When set, no sound is made (tests); beeps are still counted.
   bool Silent = false;
   // Ends the program's event loop (Exit). Tests replace it: ending the
   // loop of a test program would make every later dialog return at once.
@@ -52,6 +56,9 @@ class TTableServices final : public TServices {
   // one is installed, so that tests can fill the dialog and close it).
   int RunModal(QDialog& dialog);
   std::function<int(QDialog&)> DialogRunner;
+
+ private:
+  std::array<int, 3> beepCounts_{};  // by kind: info, warning, question
 };
 
 // The window's one service object; InstallTableServices hands it to the core.

@@ -408,85 +408,6 @@ bool TDeskTop::AppHook(int message) {
   return true;
 }
 
-bool TDeskTop::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  const bool input = type == QEvent::KeyPress || type == QEvent::KeyRelease ||
-                     type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
-                     type == QEvent::MouseButtonDblClick;
-  // What the learner typed or clicked while the program was thinking is
-  // dropped: it was meant for a table that has changed since.
-  if (busy_ && input) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget && widget->window() == this) return true;
-  }
-  if (type == QEvent::MouseButtonRelease && ready_) {
-    // The board label closes the review of the auction during the play
-    // (during the auction the grid is the auction itself).
-    if (watched->objectName() == QLatin1String("DupBdLabel1")) {
-      if (Game.GameState != PhaseAuction) CloseBidReviewClick();
-      return false;
-    }
-    // A click on the cards lying on the table is a click on the table.
-    if (watched == desk_ && Table->isVisible() &&
-        Table->geometry().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-      TableClick();
-      return false;
-    }
-  }
-  if (type == QEvent::KeyPress && ready_) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    // Only the window's own keys: a dialog over it keeps its keys.
-    if (widget && widget->window() == this && !QApplication::activeModalWidget()) {
-      auto* key = static_cast<QKeyEvent*>(event);
-      if (FormKeyDown(key->key(), key->modifiers())) return true;
-    }
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
-
-int TDeskTop::CoreKey(int key, Qt::KeyboardModifiers modifiers) {
-  const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9;
-  // Digits count with Shift too: some keyboards need it for the digit row.
-  const Qt::KeyboardModifiers off =
-      digit ? (Qt::ControlModifier | Qt::AltModifier)
-            : (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-  if (modifiers & off) return 0;
-  if (digit) return '0' + (key - Qt::Key_0);
-  if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
-  switch (key) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_F11: return 122;
-    case Qt::Key_F12: return 123;
-    default: break;
-  }
-  // Any other printable key is a key the table refuses (one code for
-  // all, so that none of them reads as an arrow or a function key).
-  if (key >= 0x20 && key < 0x7F) return OtherKey;
-  return 0;
-}
-
-bool TDeskTop::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-  const int code = CoreKey(key, modifiers);
-  if (code == 0) return false;
-  if (Game.DevMode && code == 122) {
-    NewSeedClick();
-    return true;
-  }
-  if (Game.DevMode && code == 123) {
-    if (Game.GameState == PhasePlay) TestPlayClick();
-    return true;
-  }
-  if (Game.GameState == PhaseAuction && BidPad->isVisible()) return board::BidKeyDown(code);
-  if (Game.GameState == PhasePlay) return PlayKeyDown(code);
-  return false;
-}
-
 QString TDeskTop::HiddenText(const char* name) const {
   const auto* label = desk_->findChild<QLabel*>(QString::fromLatin1(name));
   return label ? label->text() : QString();
@@ -697,7 +618,8 @@ void TDeskTop::HandActions(bool enable) {
 
 void TDeskTop::ClosePanels() {
   ThePlayPad->hide();
-  SetCommandEnabled(ReviewBidding, true);
+  // During the auction the grid is the auction itself: no review of it.
+  SetCommandEnabled(ReviewBidding, Game.GameState != PhaseAuction);
   EndofBidding->hide();
   EndofScoring->hide();
 }

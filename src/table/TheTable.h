@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "model/CardLogic.h"
 
 class QAction;
+class QKeyEvent;
 class QActionGroup;
 class QLabel;
 class QMenu;
@@ -292,6 +294,9 @@ class TDeskTop final : public QMainWindow, public board::TBoardTable {
   void FinishShow();
   // The pointer to the Language menu, at the menu's left.
   void PlacePointer();
+  // A key as it reaches one of the window's controls: read by FormKeyDown
+  // when it first arrives. True when the key was handled.
+  bool PreviewKey(QWidget* receiver, QKeyEvent* key);
 
   TSplashScreen* splash_ = nullptr;
   QWidget* desk_ = nullptr;
@@ -301,6 +306,9 @@ class TDeskTop final : public QMainWindow, public board::TBoardTable {
   bool shown_ = false;
   bool ready_ = false;
   bool busy_ = false;  // the program is choosing its cards
+  // The key the window read last, and the control it has reached since.
+  const QKeyEvent* previewed_ = nullptr;
+  QPointer<QWidget> previewedAt_;
   bool destroyed_ = false;
 };
 

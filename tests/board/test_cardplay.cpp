@@ -156,6 +156,48 @@ TEST_F(CardPlayTest, FastClaimWithAFinishedTrickWaitingEndsTheHand) {
   EXPECT_EQ(Game.ClaimFlag, 0);
 }
 
+// Rebid or a new board in the middle of the play (or of a claim, as its
+// flags stand while it runs) starts an auction that knows nothing of the
+// play before: the auction ends in its own state, not at the score.
+TEST_F(CardPlayTest, ANewAuctionForgetsThePlayBeforeIt) {
+  const struct {
+    const char* Name;
+    void (*Before)();
+  } cases[] = {
+      {"a trick waits on the table", [] {}},
+      {"a claim under way", [] {
+         Game.ClaimFlag = 1;
+         Game.ClaimMode = 2;
+       }},
+      {"a claim played out", [] { TPPClaimClick(); }},
+  };
+  for (const auto& c : cases) {
+    StartPlayOf(WestDeals, TwoSpadesByWest);
+    EnterWhile([] { return !Game.TableFull; });
+    c.Before();
+    if (Game.GameState == PhasePlay) {
+      // The play as the claim leaves it after its last card.
+      Game.RealCardsPlayed = Game.CardsPlayed = 52;
+    }
+    StartNewHand();
+    EXPECT_EQ(Game.GameState, PhaseAuction) << c.Name;
+    EXPECT_EQ(Game.ClaimFlag, 0) << c.Name;
+    EXPECT_EQ(Game.ClaimMode, 0) << c.Name;
+    EXPECT_EQ(Game.CardsPlayed, 0) << c.Name;
+    EXPECT_EQ(Game.RealCardsPlayed, 0) << c.Name;
+    EXPECT_EQ(Game.TricksPlayed, 0) << c.Name;
+    EXPECT_EQ(Game.DeclarerTricks, 0) << c.Name;
+    EXPECT_FALSE(Game.TableFull) << c.Name;
+    EXPECT_FALSE(Board.Buttons.TakeBack) << c.Name;
+    BidToTheEnd();
+    EXPECT_EQ(Game.GameState, PhaseAuctionOver) << c.Name;
+    play::StartPlay();
+    ASSERT_EQ(Game.GameState, PhasePlay) << c.Name;
+    PlayToTheEnd();
+    EXPECT_EQ(Game.TricksPlayed, 13) << c.Name;
+  }
+}
+
 TEST_F(CardPlayTest, TheHintMarksTheEnginesCardAndPlayHintPlaysIt) {
   StartPlayOf(WestDeals, TwoSpadesByWest);
   ASSERT_EQ(int(Game.PlayerToPlay), South);

@@ -133,7 +133,7 @@ class TableTest : public ::testing::Test {
     ResetHandDisplay();
     Game.Folders = {Dir.Path(), Dir.Path(), Dir.Path()};
     TTableServices& services = TableServices();
-    services.Beeps.clear();
+    services.ResetBeepCount();
     services.Prompts.clear();
     services.Silent = true;
     services.DialogRunner = nullptr;

@@ -153,7 +153,7 @@ TEST_F(BoardAtTheTable, ABoardIsBidThroughTheBidBoxAlone) {
   EXPECT_FALSE(desktop->ContractImg->isHidden());
   EXPECT_FALSE(desktop->PlayPanel->isHidden());
   EXPECT_EQ(desktop->EOBStart->isEnabled(), Game.LastCall != CallPass);
-  EXPECT_TRUE(TableServices().Beeps.empty());
+  EXPECT_EQ(TableServices().BeepCount(), 0);
 }
 
 TEST_F(BoardAtTheTable, ABoardIsDealtBidAndPlayedToTheScoreByKeysAlone) {
@@ -194,7 +194,7 @@ TEST_F(BoardAtTheTable, ABoardIsDealtBidAndPlayedToTheScoreByKeysAlone) {
     EXPECT_TRUE(command->property("enabled").toBool()) << command->objectName().toStdString();
   // All thirteen tricks lie in the strip.
   for (TImage* image : desktop->TrickImages) EXPECT_FALSE(image->isHidden());
-  EXPECT_TRUE(TableServices().Beeps.empty());
+  EXPECT_EQ(TableServices().BeepCount(), 0);
 }
 
 TEST_F(BoardAtTheTable, ABoardIsPlayedByClicksOnTheCards) {
@@ -237,21 +237,21 @@ TEST_F(BoardAtTheTable, ABoardIsPlayedByClicksOnTheCards) {
   EXPECT_TRUE(desktop->PrintHandMenu->isEnabled());
 }
 
-TEST_F(BoardAtTheTable, KeysAndClicksMadeWhileTheProgramThinksAreDropped) {
+TEST_F(BoardAtTheTable, AKeyMadeWhileTheProgramThinksWaitsForTheEventLoop) {
   Start();
   Deal(777);
   BidByClicksAndStartPlay();
   ASSERT_EQ(Game.GameState, PhasePlay);
   ASSERT_FALSE(Game.TableFull);
   const int played = Game.CardsPlayed;
-  // A key queued while the hourglass shows reaches the window once the
-  // program is done, and is dropped.
+  // A key queued while the hourglass shows is not taken while the program
+  // plays; the event loop hands it to the table once the program is done.
   desktop->BusyCursor(true);
   QCoreApplication::postEvent(desktop.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Return,
                                                            Qt::NoModifier));
   desktop->BusyCursor(false);
   EXPECT_EQ(Game.CardsPlayed, played);
-  Key(Qt::Key_Return);
+  QCoreApplication::processEvents();
   EXPECT_GT(Game.CardsPlayed, played);
   // Printable keys other than the table's never read as arrows or F12.
   for (int key : {Qt::Key_Percent, Qt::Key_Ampersand, Qt::Key_Apostrophe, Qt::Key_ParenLeft,
@@ -352,7 +352,7 @@ TEST_F(BoardAtTheTable, ComputerCallsWaitOnTimersThatClosingTheWindowEnds) {
     Pauses.RunAll();
     EXPECT_EQ(Game.BidCount, calls + 1);
   }
-  TableServices().Beeps.clear();
+  TableServices().ResetBeepCount();
   // Make Bid waits 0.8 seconds; closing the window ends the wait, and
   // its timer does nothing afterwards.
   desktop->BidPad->ButMakeBid->Clicked();

@@ -129,7 +129,7 @@ TEST_F(HandsTest, ACardOfAnotherSeatNeitherMovesNorPlays) {
   Mouse(card, QEvent::MouseButtonRelease, {40, 60});
   EXPECT_EQ(card->pos(), start);
   EXPECT_TRUE(messages.empty());
-  EXPECT_TRUE(TableServices().Beeps.empty());
+  EXPECT_EQ(TableServices().BeepCount(), 0);
 }
 
 TEST_F(HandsTest, ASlowDragPlaysOnTheTableAndReturnsElsewhere) {
