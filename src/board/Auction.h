@@ -24,6 +24,7 @@
 
 #include "board/BoardState.h"
 #include "board/BoardTable.h"
+#include "board/TableKeys.h"
 #include "model/Types.h"
 
 namespace quintrel::board {
@@ -75,14 +76,10 @@ void ZipBids();
 // CurCall := the call typed or clicked (BidBuffer).
 void TypedBidToCode();
 
-// Keys, as the window's key codes: letters their capital, digits their
-// character, Backspace 8. Level digits are 1..7 (keypad digits count too).
-inline constexpr int KeyBackspace = 8;
-// The bidding keys of language (0 English .. 6 Italian): clubs, diamonds,
-// hearts, spades, no trump, pass, Make Bid, Help.
-const char* BidKeyRow(int language);
-// A key at the learner's turn in the auction. False when the key is no key
-// of the bid box (after the refusal's beep): the window may use it.
+// A key at the learner's turn in the auction (the window's key codes,
+// board/TableKeys.h; level digits 1..7, keypad digits too). False when the
+// key is no key of the bid box (after the refusal's beep): the window may
+// use it.
 bool BidKeyDown(int key);
 
 // The panel name of a call ("C1" .. "N7", "Pa", "XB"); empty for no call.
