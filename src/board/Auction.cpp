@@ -406,7 +406,7 @@ bool BidKeyDown(int key) {
   }
   const int language = Game.UILanguage;
   const std::string_view row = BidKeyRow(language);
-  const std::size_t found = key > 0 && key < 128 ? row.find(char(key)) : std::string_view::npos;
+  const std::size_t found = KeyPlace(row, key);
   if (found == std::string_view::npos) {
     BadKey();
     return false;

@@ -51,8 +51,10 @@ void BidToHuman();
 // CurCall := the prescribed call of the seat to call; "P" is appended to
 // BidList when it has no item for this call.
 void ExpectedCall();
+// Whether the table's auction (Board.Auction) is over.
 bool AuctionIsOver();
-// Makes CurCall for the seat to call.
+// Makes CurCall for the seat to call in Board.Auction, and sets the
+// contract, the doubling and the declarer of the game state from it.
 void MakeBid();
 void AddBid(int index);
 void AfterBidding();
@@ -84,7 +86,8 @@ bool BidKeyDown(int key);
 
 // The panel name of a call ("C1" .. "N7", "Pa", "XB"); empty for no call.
 std::string PanelNameOfCall(TBidCode call);
-// Whether the call may be made now by the seat to call.
+// Whether the call may be made now by the seat to call, by the laws, in
+// the table's auction (Board.Auction); false once the auction is over.
 bool CallIsLegal(TBidCode call);
 
 // Why an expected auction cannot be bid (empty when it can): a call that

@@ -114,7 +114,7 @@ bool PlayKeyDown(int key) {
     return true;
   }
   const std::string_view suits = CardSuitKeys(Game.UILanguage);
-  const std::size_t suit = key > 0 && key < 128 ? suits.find(char(key)) : std::string_view::npos;
+  const std::size_t suit = KeyPlace(suits, key);
   if (suit != std::string_view::npos)
     Board.CardSuitKey = std::string(1, "CDHS"[suit]);
   else

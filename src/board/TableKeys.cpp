@@ -4,7 +4,10 @@ namespace quintrel::board {
 
 namespace {
 
+// The window languages: 0 English, 1 Danish, 2 Norwegian, 3 French,
+// 4 German, 5 Swedish, 6 Italian.
 constexpr int LanguageCount = 7;
+constexpr int French = 3, German = 4, Italian = 6;
 
 // The bidding keys of each window language: clubs, diamonds, hearts,
 // spades, no trump, pass, Make Bid, Help. Italian's letters are taken from
@@ -23,6 +26,14 @@ std::string_view CardSuitKeys(int language) {
   return std::string_view(BidKeyRow(language)).substr(0, KeySpades + 1);
 }
 
-bool SpadesIsPass(int language) { return language == 3 || language == 4 || language == 6; }
+std::size_t KeyPlace(std::string_view keys, int key) {
+  // The rows hold plain letters; a key code beyond them is none of them.
+  constexpr int FirstNonAscii = 128;
+  return key > 0 && key < FirstNonAscii ? keys.find(char(key)) : std::string_view::npos;
+}
+
+bool SpadesIsPass(int language) {
+  return language == French || language == German || language == Italian;
+}
 
 }  // namespace quintrel::board

@@ -4,6 +4,7 @@
 // box, whose suit letters are also the suit keys of the play.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace quintrel::board {
@@ -21,6 +22,8 @@ inline constexpr int KeySpades = 3, KeyNoTrump = 4, KeyPass = 5, KeyMakeBid = 6,
 const char* BidKeyRow(int language);
 // The suit keys of the play in language: its row's clubs .. spades.
 std::string_view CardSuitKeys(int language);
+// The place of key in a row of keys; npos when it is none of them.
+std::size_t KeyPlace(std::string_view keys, int key);
 // Whether language's spade letter is also its pass letter: P alone is
 // pass, after a level digit it is spades.
 bool SpadesIsPass(int language);
