@@ -3,10 +3,12 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "board/BoardTexts.h"
 #include "board/CardPlay.h"
 #include "dealer/ZetUnit.h"
+#include "model/AuctionState.h"
 #include "model/BiddingSystem.h"
 #include "model/Clock.h"
 #include "model/CommaText.h"
@@ -26,20 +28,6 @@ namespace {
 constexpr const char* StrainLetters = "CDHSN";
 constexpr std::size_t ClearedCellLength = 14;
 constexpr int ClearedGridRows = 3;
-
-// Places in a row of bidding keys.
-constexpr int KeySpades = 3, KeyPass = 5, KeyMakeBid = 6, KeyHelp = 7;
-
-// The bidding keys of each window language: clubs, diamonds, hearts,
-// spades, no trump, pass, Make Bid, Help. Italian's letters are taken from
-// its own words: fiori, quadri, cuori, picche, senza, passo, dichiara,
-// aiuto.
-constexpr const char* BidKeyRows[7] = {"CDHSNPME", "KRHSUPMJ", "KRHSGPMJ", "TKCPSPNA",
-                                       "TKCPSPAI", "KRHSNPBJ", "FQCPSPDA"};
-
-// Languages whose spade letter is also their pass letter: P alone is pass,
-// after a level digit it is spades.
-bool SpadesIsPass(int language) { return language == 3 || language == 4 || language == 6; }
 
 void StartPause(TPause kind, double seconds) {
   Board.Pending = kind;
@@ -75,37 +63,46 @@ std::string FileNameOf(const std::string& path) {
                       : std::filesystem::path(path).filename().string();
 }
 
+// How the check of an expected auction words a call's fault, after the
+// call and its seat.
+const char* FaultText(TCallFault fault) {
+  switch (fault) {
+    case TCallFault::None: return "";
+    case TCallFault::NoCall: return " is no call";
+    case TCallFault::AuctionOver: return " comes after the end of the auction";
+    case TCallFault::DoubleWithoutBid: return " doubles when no bid has been made";
+    case TCallFault::DoubleOfDoubled: return " doubles a contract that is doubled already";
+    case TCallFault::DoubleOfOwnSide: return " doubles its own side's bid";
+    case TCallFault::RedoubleWithoutDouble: return " redoubles without a double";
+    case TCallFault::RedoubleOfOpponents: return " redoubles the opponents' bid";
+    case TCallFault::BidNotAbove: return " is not above the last bid";
+  }
+  return "";
+}
+
+// The contract, the doubling and the declarer of the table's auction in
+// the game state, where the play, the score and the window read them. The
+// handed-over declarer stays while no bid has been made.
+void ContractToGame() {
+  const TAuctionState& auction = Board.Auction;
+  Game.LastCall = auction.LastBid();
+  Game.Trump = BidStrain(auction.LastBid());
+  Game.ContractLevel = std::uint8_t(BidLevel(auction.LastBid()));
+  Game.Doubled = auction.Doubled();
+  if (const std::optional<TSeat> declarer = auction.Declarer()) Game.Declarer = *declarer;
+}
+
 }  // namespace
 
 std::string ExpectedAuctionFault(const std::vector<std::string>& bids, TSeat dealer) {
-  TBidCode lastBid = CallPass;
-  TSeat lastBidder = 0;
-  int doubled = 0;
-  int passesInRow = 0;
-  for (std::size_t n = 0; n < 4 || passesInRow < 3; ++n) {
+  TAuctionState auction(dealer);
+  for (std::size_t n = 0; !auction.IsOver(); ++n) {
     const std::string text = n < bids.size() ? bids[n] : "P";
-    const TBidCode call = BidTextToCode(text);
-    const TSeat seat = TSeat((dealer + n) & 3);
-    const std::string which = "call " + std::to_string(n + 1) + " (\"" + text + "\" by " +
-                              std::string(SeatNames[seat]) + ")";
-    const bool ownSide = lastBid != CallPass && SideOf(seat) == SideOf(lastBidder);
-    if (call >= NoCall) return which + " is no call";
-    if (call == CallDouble) {
-      if (lastBid == CallPass) return which + " doubles when no bid has been made";
-      if (doubled != 0) return which + " doubles a contract that is doubled already";
-      if (ownSide) return which + " doubles its own side's bid";
-      doubled = 1;
-    } else if (call == CallRedouble) {
-      if (lastBid == CallPass || doubled != 1) return which + " redoubles without a double";
-      if (!ownSide) return which + " redoubles the opponents' bid";
-      doubled = 2;
-    } else if (IsContractBid(call)) {
-      if (call <= lastBid) return which + " is not above the last bid";
-      lastBid = call;
-      lastBidder = seat;
-      doubled = 0;
-    }
-    passesInRow = call == CallPass ? passesInRow + 1 : 0;
+    const TSeat seat = auction.SeatToCall();
+    const TCallFault fault = auction.Apply(BidTextToCode(text));
+    if (fault == TCallFault::None) continue;
+    return "call " + std::to_string(n + 1) + " (\"" + text + "\" by " +
+           std::string(SeatNames[seat]) + ")" + FaultText(fault);
   }
   return {};
 }
@@ -192,10 +189,8 @@ void ResetBids() {
   Game.TricksPlayed = 0;
   Game.StopLightChar = '0';
   Game.AuctionSoFar.clear();
-  Game.LastCall = CallPass;
-  Game.Trump = NoTrump;
-  Game.ContractLevel = 0;
-  Game.Doubled = 0;
+  Board.Auction = TAuctionState(Game.Dealer);
+  ContractToGame();
   Game.LeadCode = dealer::TheDealer.CurrentBoard.LeadDirector.substr(0, 4);
   for (THands& hand : Game.Hands) hand.RecountHand();
   ClearBidGrid();
@@ -210,19 +205,12 @@ void InitEachBid() {
 
 void AdjustBidPad() {
   TBidPadState& pad = Board.Pad;
-  for (int strain = 0; strain < 5; ++strain)
+  for (TStrain strain = 0; strain < 5; ++strain)
     for (int level = 1; level <= 7; ++level)
-      pad.Shown[strain][level] = !(level < Game.ContractLevel ||
-                                   (level == Game.ContractLevel && strain <= Game.Trump));
+      pad.Shown[strain][level] = CallIsLegal(quintrel::MakeBid(level, strain));
   pad.SeatToCall = Game.PlayerToPlay;
-  pad.DoubleEnabled = false;
-  pad.RedoubleEnabled = false;
-  if (Game.LastCall != CallPass && Game.Doubled != 2) {
-    if (DefenderToPlay())
-      pad.DoubleEnabled = Game.Doubled == 0;
-    else
-      pad.RedoubleEnabled = Game.Doubled == 1;
-  }
+  pad.DoubleEnabled = CallIsLegal(CallDouble);
+  pad.RedoubleEnabled = CallIsLegal(CallRedouble);
   // A highlight belongs to the call it was asked for.
   pad.Suggested = NoCall;
   ZipBids();
@@ -252,32 +240,15 @@ void ExpectedCall() {
   Game.CurCall = BidTextToCode(Board.BidList[Game.BidCount]);
 }
 
-bool AuctionIsOver() {
-  const auto& calls = Game.AuctionSoFar;
-  if (Game.BidCount < 4 || calls.size() < 3) return false;
-  for (std::size_t n = calls.size() - 3; n < calls.size(); ++n)
-    if (BidTextToCode(calls[n]) != CallPass) return false;
-  return true;
-}
+bool AuctionIsOver() { return Board.Auction.IsOver(); }
 
 void MakeBid() {
   AddBid(Game.BidCount);
-  const TBidCode call = Game.CurCall;
-  if (call == CallDouble || call == CallRedouble) {
-    ++Game.Doubled;
-  } else if (IsContractBid(call)) {
-    Game.LastCall = call;
-    Game.Trump = BidStrain(call);
-    Game.ContractLevel = std::uint8_t(BidLevel(call));
-    Game.Doubled = 0;
-    // The declarer is the first of the side that just bid to name the
-    // final strain: the last assignment is the earliest such call.
-    for (int n = Game.BidCount; n >= 0; n -= 2) {
-      const TBidCode earlier = BidTextToCode(Game.AuctionSoFar[n]);
-      if (IsContractBid(earlier) && BidStrain(earlier) == Game.Trump)
-        Game.Declarer = TSeat((Game.Dealer + n) & 3);
-    }
-  }
+  // The call was judged before it came here (the expected auction when
+  // the board was dealt, the learner's call by CallIsLegal): it is made
+  // as it stands.
+  Board.Auction.Record(Game.CurCall);
+  ContractToGame();
   ++Game.BidCount;
   InitEachBid();
 }
@@ -431,10 +402,6 @@ void TypedBidToCode() {
   Game.CurCall = call;
 }
 
-const char* BidKeyRow(int language) {
-  return BidKeyRows[language >= 0 && language < 7 ? language : 0];
-}
-
 bool BidKeyDown(int key) {
   if (key == KeyBackspace) {
     if (Game.BidCount > 0)
@@ -454,14 +421,14 @@ bool BidKeyDown(int key) {
   }
   const int language = Game.UILanguage;
   const std::string_view row = BidKeyRow(language);
-  const std::size_t found = key > 0 && key < 128 ? row.find(char(key)) : std::string_view::npos;
+  const std::size_t found = KeyPlace(row, key);
   if (found == std::string_view::npos) {
     BadKey();
     return false;
   }
   int place = int(found);
   if (place == KeySpades && SpadesIsPass(language) && Board.CardRankKey.empty()) place = KeyPass;
-  if (place <= 4) {
+  if (place <= KeyNoTrump) {
     Board.CardSuitKey = std::string(1, StrainLetters[place]);
     Game.BidBuffer = Board.CardSuitKey + Board.CardRankKey;
     if (Game.BidBuffer.size() == 2) ProcessBid();
@@ -482,13 +449,6 @@ std::string PanelNameOfCall(TBidCode call) {
   return {};
 }
 
-bool CallIsLegal(TBidCode call) {
-  if (call == CallPass) return true;
-  if (IsContractBid(call)) return call > Game.LastCall;
-  const bool contract = Game.LastCall != CallPass;
-  if (call == CallDouble) return contract && Game.Doubled == 0 && DefenderToPlay();
-  if (call == CallRedouble) return contract && Game.Doubled == 1 && !DefenderToPlay();
-  return false;
-}
+bool CallIsLegal(TBidCode call) { return Board.Auction.MayCall(call); }
 
 }  // namespace quintrel::board

@@ -24,6 +24,7 @@
 
 #include "board/BoardState.h"
 #include "board/BoardTable.h"
+#include "board/TableKeys.h"
 #include "model/Types.h"
 
 namespace quintrel::board {
@@ -50,8 +51,10 @@ void BidToHuman();
 // CurCall := the prescribed call of the seat to call; "P" is appended to
 // BidList when it has no item for this call.
 void ExpectedCall();
+// Whether the table's auction (Board.Auction) is over.
 bool AuctionIsOver();
-// Makes CurCall for the seat to call.
+// Makes CurCall for the seat to call in Board.Auction, and sets the
+// contract, the doubling and the declarer of the game state from it.
 void MakeBid();
 void AddBid(int index);
 void AfterBidding();
@@ -75,19 +78,16 @@ void ZipBids();
 // CurCall := the call typed or clicked (BidBuffer).
 void TypedBidToCode();
 
-// Keys, as the window's key codes: letters their capital, digits their
-// character, Backspace 8. Level digits are 1..7 (keypad digits count too).
-inline constexpr int KeyBackspace = 8;
-// The bidding keys of language (0 English .. 6 Italian): clubs, diamonds,
-// hearts, spades, no trump, pass, Make Bid, Help.
-const char* BidKeyRow(int language);
-// A key at the learner's turn in the auction. False when the key is no key
-// of the bid box (after the refusal's beep): the window may use it.
+// A key at the learner's turn in the auction (the window's key codes,
+// board/TableKeys.h; level digits 1..7, keypad digits too). False when the
+// key is no key of the bid box (after the refusal's beep): the window may
+// use it.
 bool BidKeyDown(int key);
 
 // The panel name of a call ("C1" .. "N7", "Pa", "XB"); empty for no call.
 std::string PanelNameOfCall(TBidCode call);
-// Whether the call may be made now by the seat to call.
+// Whether the call may be made now by the seat to call, by the laws, in
+// the table's auction (Board.Auction); false once the auction is over.
 bool CallIsLegal(TBidCode call);
 
 // Why an expected auction cannot be bid (empty when it can): a call that

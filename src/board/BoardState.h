@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/AuctionState.h"
 #include "model/Types.h"
 
 namespace quintrel::board {
@@ -76,6 +77,8 @@ struct TBoardState {
   std::string CardSuitKey;
   std::string CardRankKey;
 
+  // The auction as the table has made it (MakeBid), from the dealer on.
+  TAuctionState Auction;
   TAuctionGrid Grid;
   TBidPadState Pad;
   TCallWords Words;

@@ -113,8 +113,8 @@ bool PlayKeyDown(int key) {
     GetPlayCard(key);
     return true;
   }
-  const std::string_view suits = std::string_view(BidKeyRow(Game.UILanguage)).substr(0, 4);
-  const std::size_t suit = key > 0 && key < 128 ? suits.find(char(key)) : std::string_view::npos;
+  const std::string_view suits = CardSuitKeys(Game.UILanguage);
+  const std::size_t suit = KeyPlace(suits, key);
   if (suit != std::string_view::npos)
     Board.CardSuitKey = std::string(1, "CDHS"[suit]);
   else
@@ -164,7 +164,7 @@ bool TestPlayAllowed() {
 }
 
 void ShowHandsClick() {
-  Game.FaceUpSeats = 30;
+  Game.FaceUpSeats = AllSeats;
   ApplySeatMasks();
   BoardTable().HandsShown(true);
   if (!DealLoaded()) return;
@@ -176,7 +176,7 @@ void ShowHandsClick() {
 }
 
 void HideHandsClick() {
-  Game.FaceUpSeats = 8;
+  Game.FaceUpSeats = SouthOnly;
   BoardTable().HandsShown(false);
   ApplySeatMasks();
   if (!DealLoaded()) return;

@@ -15,6 +15,7 @@
 
 #include "board/BoardState.h"
 #include "board/BoardTable.h"
+#include "board/TableKeys.h"
 #include "model/Types.h"
 
 namespace quintrel::board {
@@ -39,12 +40,11 @@ bool SelectCard();
 // Otherwise the warning beep and the hand's default selection.
 bool OKPlay();
 
-// A key during the play (the window's key codes, board/Auction.h): take
+// A key during the play (the window's key codes, board/TableKeys.h): take
 // back, clearing the table, the keyboard selection, and typed cards (rank
 // first, then the suit letter of the window's language; the key 1 is the
 // ten). False when the key is none of the play's.
 bool PlayKeyDown(int key);
-inline constexpr int KeyEnter = 13, KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40;
 
 // The play pad.
 void ButHintClick();

@@ -9,6 +9,7 @@
 #include "board/Auction.h"
 #include "board/BoardState.h"
 #include "dealer/ZetUnit.h"
+#include "model/AuctionState.h"
 #include "model/GameState.h"
 #include "model/CommaText.h"
 #include "model/Common.h"
@@ -26,13 +27,13 @@ bool IsLightItem(std::string_view item) {
   return item.size() == 1 && (item[0] == 'G' || item[0] == 'Y' || item[0] == 'R' || item[0] == '0');
 }
 
-// The call after which the auction is over (four calls and the last
-// three passes), or none when the calls end before that.
+// The call after which the auction is over, or none when the calls end
+// before that (where it ends does not depend on the seats).
 std::optional<std::size_t> AuctionEnd(const std::vector<std::string>& calls) {
-  int passes = 0;
+  TAuctionState auction;
   for (std::size_t i = 0; i < calls.size(); ++i) {
-    passes = BidTextToCode(calls[i]) == CallPass ? passes + 1 : 0;
-    if (i >= 3 && passes >= 3) return i;
+    auction.Record(BidTextToCode(calls[i]));
+    if (auction.IsOver()) return i;
   }
   return std::nullopt;
 }

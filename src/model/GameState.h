@@ -75,8 +75,8 @@ struct TGameState {
   TSuit NoRuffSuit = 0;
 
   // Display, settings copies and process values.
-  TSeatMask HumanSeats = 8;
-  TSeatMask FaceUpSeats = 8;
+  TSeatMask HumanSeats = SouthOnly;
+  TSeatMask FaceUpSeats = SouthOnly;
   bool ShowAllHands = false;
   std::uint8_t UILanguage = 0;
   std::uint8_t BiddingSystem = 0;

@@ -26,7 +26,7 @@ inline constexpr TBidCode CallRedouble = 0, CallDouble = 1, CallPass = 2, NoCall
 inline constexpr THolding AllRanks = 0x7FFC;  // rank bits 2..14
 
 // Card bits by rank, as the engine names them.
-inline constexpr THolding Bit2 = 1u << 2, Bit8 = 1u << 8, BitTen = 1u << 10,
+inline constexpr THolding Bit2 = 1u << 2, Bit8 = 1u << 8, Bit9 = 1u << 9, BitTen = 1u << 10,
                           BitJack = 1u << 11, BitQueen = 1u << 12, BitKing = 1u << 13,
                           BitAce = 1u << 14;
 
@@ -37,6 +37,9 @@ constexpr TSeat LHO(TSeat seat) { return (seat + 1) & 3; }
 constexpr TSeat RHO(TSeat seat) { return (seat + 3) & 3; }
 constexpr TSide SideOf(TSeat seat) { return (seat & 1) ? 2 : 1; }
 constexpr TSeatMask SeatBit(TSeat seat) { return TSeatMask(1) << (seat + 1); }
+inline constexpr TSeatMask SouthOnly = SeatBit(South);  // 8
+inline constexpr TSeatMask AllSeats =
+    SeatBit(North) | SeatBit(East) | SeatBit(South) | SeatBit(West);  // 30
 
 // Suits.
 constexpr TSuit NextSuit(TSuit suit) { return suit < 3 ? suit + 1 : 0; }

@@ -1,5 +1,6 @@
 #include "play/PlayFlow.h"
 
+#include "model/AuctionState.h"
 #include "model/CommaText.h"
 #include "model/Common.h"
 #include "model/DealText.h"
@@ -208,32 +209,26 @@ void TestPlayCard() {
 
 bool ReadAuction(const std::vector<TBidCode>& calls, TSeat dealer, TSeat handedDeclarer,
                  TAuctionOutcome& outcome, std::string* error) {
-  outcome = TAuctionOutcome{};
-  outcome.Declarer = handedDeclarer;
-  std::vector<TBidCode> made;
-  int passesInRow = 0;
-  while (made.size() < 4 || passesInRow < 3) {
-    const TBidCode call = made.size() < calls.size() ? calls[made.size()] : CallPass;
+  // The list is followed as it is written; whether its calls could be
+  // made is for the sequence files' checks to say.
+  TAuctionState auction(dealer);
+  auto result = [&](bool read) {
+    outcome.LastCall = auction.LastBid();
+    outcome.Doubled = auction.Doubled();
+    outcome.Declarer = auction.Declarer().value_or(handedDeclarer);
+    outcome.BidCount = read ? auction.CallCount() : 0;
+    return read;
+  };
+  while (!auction.IsOver()) {
+    const std::size_t n = std::size_t(auction.CallCount());
+    const TBidCode call = n < calls.size() ? calls[n] : CallPass;
     if (call >= NoCall) {
-      if (error) *error = "call " + std::to_string(made.size() + 1) + " is no call";
-      return false;
+      if (error) *error = "call " + std::to_string(n + 1) + " is no call";
+      return result(false);
     }
-    made.push_back(call);
-    passesInRow = call == CallPass ? passesInRow + 1 : 0;
-    if (call == CallDouble || call == CallRedouble) {
-      outcome.Doubled += 1;
-    } else if (IsContractBid(call)) {
-      outcome.LastCall = call;
-      outcome.Doubled = 0;
-      // The declarer: the earliest call of this side naming the strain.
-      const TStrain strain = BidStrain(call);
-      for (int n = int(made.size()) - 1; n >= 0; n -= 2)
-        if (IsContractBid(made[n]) && BidStrain(made[n]) == strain)
-          outcome.Declarer = TSeat((dealer + n) & 3);
-    }
+    auction.Record(call);
   }
-  outcome.BidCount = int(made.size());
-  return true;
+  return result(true);
 }
 
 std::vector<TBidCode> ReadCallList(std::string_view text) {

@@ -207,7 +207,7 @@ TLeadCards CardToLead(TSuit suit, bool allowAlternative) {
     } else if (theirLowest > n.M) {
       LowLeadTest();
       noAlt = true;
-    } else if (Game.CardsPlayed < 8 && n.M < 512) {
+    } else if (Game.CardsPlayed < 8 && n.M < Bit9) {
       lowLead = false;
     }
   }

@@ -160,7 +160,7 @@ bool ScoreSuits() {
       score += 100 * v.NextTricks;
     else if (s == Game.Trump && v.SureTricks == 12 - Game.TricksPlayed)
       score += 200;
-    else if (DefenderToPlay() && Game.LastCall >= 17 && v.SureTricks > 0 &&
+    else if (DefenderToPlay() && Game.LastCall >= MakeBid(3, NoTrump) && v.SureTricks > 0 &&
              v.SureTricks >= t.TricksStillNeeded && score > 150)
       score += 300;
     v.LeadScore = IMax(1, score);

@@ -76,15 +76,15 @@ int TDeskTop::CoreKey(int key, Qt::KeyboardModifiers modifiers) {
   if (digit) return '0' + (key - Qt::Key_0);
   if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
   switch (key) {
-    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Backspace: return board::KeyBackspace;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_F11: return 122;
-    case Qt::Key_F12: return 123;
+    case Qt::Key_Enter: return board::KeyEnter;
+    case Qt::Key_Left: return board::KeyLeft;
+    case Qt::Key_Up: return board::KeyUp;
+    case Qt::Key_Right: return board::KeyRight;
+    case Qt::Key_Down: return board::KeyDown;
+    case Qt::Key_F11: return board::KeyF11;
+    case Qt::Key_F12: return board::KeyF12;
     default: break;
   }
   // Any other printable key is a key the table refuses (one code for
@@ -96,11 +96,11 @@ int TDeskTop::CoreKey(int key, Qt::KeyboardModifiers modifiers) {
 bool TDeskTop::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
   const int code = CoreKey(key, modifiers);
   if (code == 0) return false;
-  if (Game.DevMode && code == 122) {
+  if (Game.DevMode && code == board::KeyF11) {
     NewSeedClick();
     return true;
   }
-  if (Game.DevMode && code == 123) {
+  if (Game.DevMode && code == board::KeyF12) {
     if (Game.GameState == PhasePlay) TestPlayClick();
     return true;
   }

@@ -49,7 +49,6 @@ namespace {
 
 constexpr double SplashSeconds = 6.0;
 constexpr int CaptionLimit = 44;
-constexpr TSeatMask SouthOnly = 8;
 
 // The hidden labels that carry translated words for the texts the window
 // composes.

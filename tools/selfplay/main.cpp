@@ -171,7 +171,7 @@ TBoardLine PlayBoard(const TPlayBoard& board, int think, std::uint8_t biddingSys
   Game.Options.ThinkTime = std::uint8_t(think);
   Game.BiddingSystem = biddingSystem;
   Game.HumanSeats = 0;
-  Game.FaceUpSeats = 30;
+  Game.FaceUpSeats = AllSeats;
   std::string error;
   if (!LoadPlayBoard(board, &error)) throw TEngineError{"deal: " + error};
 

@@ -11,6 +11,7 @@
 #include "Shapes.h"
 #include "Vocabulary.h"
 #include "dealer/Conditions.h"
+#include "model/AuctionState.h"
 #include "model/Common.h"
 #include "model/Cp1252.h"
 #include "seqcheck/RecordLint.h"
@@ -592,37 +593,26 @@ bool TCompiler::CheckAuction(TSequenceSource& s, int& declarer) {
            SeatName(seatOf(n)) + ")";
   };
 
-  TBidCode lastBid = NoCall;
-  int lastBidder = 0, doubled = 0, passes = 0;
+  // Seats count 1 to 4 here, 0 to 3 in the auction.
+  TAuctionState auction(TSeat(s.Dealer - 1));
   bool ok = true;
   std::size_t n = 0;
-  for (;; ++n) {
-    bool over = n >= 4 && passes >= 3;
-    if (over) break;
+  for (; !auction.IsOver(); ++n) {
     if (n == s.Calls.size()) s.Calls.push_back({CallPass, '0', false});
     const TCallSource& call = s.Calls[n];
     const int seat = seatOf(n);
-    const bool sameSide = lastBidder != 0 && (seat % 2) == (lastBidder % 2);
-    if (call.Code == CallDouble && (lastBid == NoCall || doubled != 0 || sameSide)) {
-      Error(line, where(n) + " doubles where no double is allowed");
-      return false;
-    }
-    if (call.Code == CallRedouble && (lastBid == NoCall || doubled != 1 || !sameSide)) {
-      Error(line, where(n) + " redoubles where no redouble is allowed");
-      return false;
-    }
-    if (IsContractBid(call.Code)) {
-      if (lastBid != NoCall && call.Code <= lastBid) {
+    const TBidCode lastBid = auction.LastBid();
+    if (auction.Apply(call.Code) != TCallFault::None) {
+      if (call.Code == CallDouble)
+        Error(line, where(n) + " doubles where no double is allowed");
+      else if (call.Code == CallRedouble)
+        Error(line, where(n) + " redoubles where no redouble is allowed");
+      else if (IsContractBid(call.Code))
         Error(line, where(n) + " is no higher than " + CallName(lastBid));
-        return false;
-      }
-      lastBid = call.Code;
-      lastBidder = seat;
-      doubled = 0;
-    } else if (call.Code != CallPass) {
-      ++doubled;
+      else
+        Error(line, where(n) + " is no call");
+      return false;
     }
-    passes = call.Code == CallPass ? passes + 1 : 0;
     if (ours(seat) && call.Code != CallPass && !call.LightGiven) {
       Error(line, where(n) + " has no light");
       ok = false;
@@ -650,16 +640,7 @@ bool TCompiler::CheckAuction(TSequenceSource& s, int& declarer) {
     }
   }
 
-  declarer = s.Dealer;
-  if (lastBid != NoCall) {
-    for (std::size_t i = 0; i < s.Calls.size(); ++i) {
-      if (seatOf(i) % 2 == lastBidder % 2 && IsContractBid(s.Calls[i].Code) &&
-          BidStrain(s.Calls[i].Code) == BidStrain(lastBid)) {
-        declarer = seatOf(i);
-        break;
-      }
-    }
-  }
+  declarer = auction.HasBid() ? *auction.Declarer() + 1 : s.Dealer;
   return ok;
 }
 
@@ -930,12 +911,11 @@ void TCompiler::Finish() {
   // long-suit points.
   if (s.Template[0] == 0) {
     char kind = 'L';
-    TBidCode last = NoCall;
-    int lastSeat = 0;
-    for (std::size_t i = 0; i < s.Calls.size(); ++i) {
-      if (IsContractBid(s.Calls[i].Code)) last = s.Calls[i].Code, lastSeat = (s.Dealer - 1 + int(i)) % 4 + 1;
-    }
-    if (last != NoCall && lastSeat % 2 == 1 && BidStrain(last) != NoTrump) {
+    TAuctionState auction(TSeat(s.Dealer - 1));
+    for (const TCallSource& call : s.Calls) auction.Record(call.Code);
+    // A contract of seat 1 or 3 (0 or 2 in the auction).
+    const TBidCode last = auction.LastBid();
+    if (auction.HasBid() && auction.LastBidder() % 2 == 0 && BidStrain(last) != NoTrump) {
       kind = "fdhs"[BidStrain(last)];
     }
     s.Template[0] = s.Template[1] = kind;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "dealer/Conditions.h"
 #include "dealer/RecordCheck.h"
+#include "model/AuctionState.h"
 #include "model/Common.h"
 
 namespace quintrel::dealer::seqcheck {
@@ -123,68 +125,43 @@ void CallFaults(const TSequenceRecord& r, std::vector<std::string>& faults) {
   const int dealer = r.DealerChar - '0';
   const bool dealerKnown = dealer >= 1 && dealer <= 4;
 
-  TBidCode lastBid = NoCall;
-  int lastBidder = 0, doubled = 0, passesInRow = 0;
-  bool over = false;
-  std::vector<TBidCode> codes;
+  // Seats count 1 to 4 here, 0 to 3 in the auction.
+  TAuctionState auction(TSeat(dealerKnown ? dealer - 1 : 0));
   for (std::size_t n = 0; n < calls.size(); ++n) {
     const std::string& text = calls[n];
     const std::string where = "call " + std::to_string(n + 1) + " (" + Quote(text) + ")";
-    if (over) {
+    if (auction.IsOver()) {
       faults.push_back(where + " comes after the end of the auction");
       break;
     }
-    TBidCode code = BidTextToCode(text);
     if (text.empty()) {
       faults.push_back("call " + std::to_string(n + 1) + " is empty");
       break;
     }
-    if (code == NoCall) {
-      faults.push_back(where + " is no call");
-      break;
-    }
-    const int seat = dealerKnown ? (dealer - 1 + int(n)) % 4 + 1 : 1;
-    const bool sameSide = lastBidder != 0 && (seat % 2) == (lastBidder % 2);
-    if (code == CallDouble && (lastBid == NoCall || doubled != 0 || sameSide)) {
-      faults.push_back(where + " is a double that is not allowed here");
-      break;
-    }
-    if (code == CallRedouble && (lastBid == NoCall || doubled != 1 || !sameSide)) {
-      faults.push_back(where + " is a redouble that is not allowed here");
-      break;
-    }
-    if (IsContractBid(code)) {
-      if (lastBid != NoCall && code <= lastBid) {
+    const TBidCode code = BidTextToCode(text);
+    if (const TCallFault fault = auction.Apply(code); fault != TCallFault::None) {
+      if (fault == TCallFault::NoCall)
+        faults.push_back(where + " is no call");
+      else if (code == CallDouble)
+        faults.push_back(where + " is a double that is not allowed here");
+      else if (code == CallRedouble)
+        faults.push_back(where + " is a redouble that is not allowed here");
+      else
         faults.push_back(where + " is no higher than the bid before it");
-        break;
-      }
-      lastBid = code;
-      lastBidder = seat;
-      doubled = 0;
-    } else if (code != CallPass) {
-      ++doubled;
+      break;
     }
-    codes.push_back(code);
-    passesInRow = code == CallPass ? passesInRow + 1 : 0;
-    over = codes.size() >= 4 && passesInRow >= 3;
   }
-  if (codes.size() == calls.size() && !over) {
+  if (std::size_t(auction.CallCount()) == calls.size() && !auction.IsOver()) {
     faults.push_back("the auction does not end: its closing passes are missing");
   }
 
   // The declarer: the player of the contract side who first named the
   // final strain.
-  if (over && lastBid != NoCall && dealerKnown) {
-    for (std::size_t n = 0; n < codes.size(); ++n) {
-      int seat = (dealer - 1 + int(n)) % 4 + 1;
-      if (seat % 2 == lastBidder % 2 && IsContractBid(codes[n]) &&
-          BidStrain(codes[n]) == BidStrain(lastBid)) {
-        if (r.DeclarerChar != char('0' + seat)) {
-          faults.push_back("the declarer is seat " + std::string(1, r.DeclarerChar) +
-                           " but seat " + std::to_string(seat) + " first named the contract's strain");
-        }
-        break;
-      }
+  if (const std::optional<TSeat> first = auction.Declarer(); first && auction.IsOver() && dealerKnown) {
+    const int seat = *first + 1;
+    if (r.DeclarerChar != char('0' + seat)) {
+      faults.push_back("the declarer is seat " + std::string(1, r.DeclarerChar) + " but seat " +
+                       std::to_string(seat) + " first named the contract's strain");
     }
   }
 
