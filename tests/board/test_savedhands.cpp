@@ -6,6 +6,9 @@
 #include "board/BoardState.h"
 #include "dealer/ZetUnit.h"
 
+#include <cerrno>
+#include <filesystem>
+
 namespace quintrel::board::testing {
 namespace {
 
@@ -186,6 +189,137 @@ TEST_F(SavedHandsTest, FailedWriteIsReportedAndTheBoardStaysInMemory) {
   EXPECT_TRUE(file.Ini().Changed());
   EXPECT_TRUE(file.Ini().SectionExists("1"));
   file.Discard();
+}
+
+// A file that cannot be read whole.
+
+// Hands out a file's bytes from the disk a few at a time, failing where
+// told: at opening, or with an input/output error once some bytes are out.
+class TFailingSource final : public TFileSource {
+ public:
+  int OpenError = 0;
+  std::size_t FailAfter = std::string::npos;
+
+  int Open(const std::string& path) override {
+    if (OpenError != 0) return OpenError;
+    if (!std::filesystem::exists(path)) return ENOENT;
+    bytes_ = ReadText(path);
+    at_ = 0;
+    return 0;
+  }
+  std::ptrdiff_t Read(char* buffer, std::size_t size, int& error) override {
+    if (at_ >= FailAfter) {
+      error = EIO;
+      return -1;
+    }
+    const std::size_t n = std::min({size, std::size_t(10), bytes_.size() - at_, FailAfter - at_});
+    bytes_.copy(buffer, n, at_);
+    at_ += n;
+    return std::ptrdiff_t(n);
+  }
+  void Close() override {}
+
+ private:
+  std::string bytes_;
+  std::size_t at_ = 0;
+};
+
+TEST_F(SavedHandsTest, UnreadableFileIsToldOfOnceAndNeverWrittenOver) {
+  const std::string old = FixtureSection("1") + FixtureSection("2") + FixtureSection("3");
+  struct TCase {
+    const char* what;
+    int openError;          // of the failing source; -1: the disk
+    std::size_t failAfter;  // bytes read before the error
+    const char* reason;     // the system's words
+  };
+  const std::vector<TCase> cases = {
+      {"no permission", EACCES, std::string::npos, "Permission denied"},
+      {"read error after two boards", 0, FixtureSection("1").size() * 2 + 3, "Input/output error"},
+      {"a folder of that name", -1, 0, "Is a directory"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool folder = c.openError < 0;
+    std::filesystem::remove_all(Path());
+    if (folder) {
+      std::filesystem::create_directory(Path());
+      WriteText(Path() + "/inside", old);
+    } else {
+      WriteText(Path(), old);
+    }
+    const std::string held = folder ? Path() + "/inside" : Path();
+    TFailingSource failing;
+    failing.OpenError = c.openError;
+    failing.FailAfter = c.failAfter;
+    {
+      TSavedHandsFile file;
+      file.OpenUserFile(folder ? DiskFiles() : failing);
+      EXPECT_TRUE(file.Unreadable());
+      EXPECT_EQ(file.Ini().SectionCount(), 0u);  // not the boards read before the error
+      const std::string notice = file.TakeReadNotice();
+      EXPECT_NE(notice.find("\"" + Path() + "\""), std::string::npos) << notice;
+      EXPECT_NE(notice.find(c.reason), std::string::npos) << notice;
+      EXPECT_EQ(file.TakeReadNotice(), "");  // told once
+
+      const TSaveResult saved = SaveBoard(file, FixtureBoard(), " ");
+      EXPECT_FALSE(saved.Saved);
+      EXPECT_EQ(saved.Message.rfind("This board is not saved. ", 0), 0u) << saved.Message;
+      EXPECT_NE(saved.Message.find(Path()), std::string::npos);
+      EXPECT_NE(saved.Message.find(c.reason), std::string::npos);
+      EXPECT_TRUE(file.Flush().Ok);  // nothing to write
+      file.Ini().WriteString("9", "Contract", "3N");  // a change all the same
+      const TIoResult flushed = file.Flush();
+      EXPECT_FALSE(flushed.Ok);
+      EXPECT_NE(flushed.Message.find(c.reason), std::string::npos);
+    }  // freeing the object writes nothing either
+    EXPECT_EQ(std::filesystem::is_directory(Path()), folder);
+    EXPECT_EQ(ReadText(held), old);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(Dir.Path()))
+      left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, Names{SavedHandsFileName});  // no other file beside it
+  }
+}
+
+TEST_F(SavedHandsTest, SaveReadsAnUnreadableFileAgainAndKeepsItsBoards) {
+  const std::string old = FixtureSection("1") + FixtureSection("2");
+  WriteText(Path(), old);
+  TFailingSource failing;
+  failing.FailAfter = 30;
+  SavedHands().File.OpenUserFile(failing);
+  TSavedHandsFile& file = SavedHands().File;
+  ASSERT_TRUE(file.Unreadable());
+  EXPECT_FALSE(SaveBoard(file, FixtureBoard(), " ").Saved);
+  EXPECT_EQ(ReadText(Path()), old);
+
+  failing.FailAfter = std::string::npos;  // mended
+  const TSaveResult saved = SaveBoard(file, FixtureBoard(), " ");
+  ASSERT_TRUE(saved.Saved) << saved.Message;
+  EXPECT_TRUE(saved.Written.Ok) << saved.Written.Message;
+  EXPECT_FALSE(file.Unreadable());
+  EXPECT_EQ(saved.Section, "3");
+  EXPECT_EQ(ReadText(Path()), old + FixtureSection("3"));
+}
+
+TEST_F(SavedHandsTest, ReadOnlyProgramFolderIsReadAndTheUserFolderWritten) {
+  TempFolder user;
+  Game.Folders.UserDir = user.Path();
+  const std::string old = FixtureSection("1");
+  WriteText(Path(), old);
+  SavedHands().File.OpenUserFile();
+  ASSERT_TRUE(SaveBoard(SavedHands().File, FixtureBoard(), " ").Written.Ok);
+  EXPECT_EQ(ReadText(Path()), old);
+  EXPECT_EQ(ReadText(user / SavedHandsFileName), old + FixtureSection("2"));
+
+  // The program folder's file unreadable: the user folder gets nothing
+  // that would hide its boards.
+  std::filesystem::remove(user / SavedHandsFileName);
+  TFailingSource failing;
+  failing.OpenError = EACCES;
+  SavedHands().File.OpenUserFile(failing);
+  EXPECT_FALSE(SaveBoard(SavedHands().File, FixtureBoard(), " ").Saved);
+  EXPECT_FALSE(std::filesystem::exists(user / SavedHandsFileName));
+  EXPECT_EQ(ReadText(Path()), old);
 }
 
 // Replaying.
