@@ -326,21 +326,27 @@ TEST_F(SavedHandsTest, ReadOnlyProgramFolderIsReadAndTheUserFolderWritten) {
 
 TEST_F(SavedHandsTest, SavedBoardReadsBackAsItWasSaved) {
   TSavedHandsFile& file = Open("");
+  // Dealt by East, West declares, East-West vulnerable: none of them the
+  // replay's defaults.
   TFinishedBoard board = FixtureBoard();
+  board.Dealer = East;
+  board.Declarer = West;
+  board.Vulnerability = 2;
   board.LeadDirector = "SH";
   SaveBoard(file, board, "A comment");
+  EXPECT_EQ(file.Ini().ReadString("1", "Vulnerability", "-"), "EW");
   const TReplayResult replay = ReadSavedBoard(file.Ini(), "1");
   ASSERT_EQ(replay.Kind, TReplayResult::Ready) << replay.Message;
   const TSavedBoard& b = replay.Board;
   EXPECT_EQ(b.BoardNo, 1);
-  EXPECT_EQ(b.Dealer, board.Dealer);
-  EXPECT_EQ(b.Declarer, board.Declarer);
-  EXPECT_EQ(b.Vulnerability, board.Vulnerability);
-  EXPECT_EQ(b.DealText, board.DealText);
-  EXPECT_EQ(b.BidList, board.BidList);
-  EXPECT_EQ(b.Lights, board.Lights);
-  EXPECT_EQ(b.PointsText, board.PointsText);
-  EXPECT_EQ(b.HandSeedText, board.HandSeedText);
+  EXPECT_EQ(b.Dealer, East);
+  EXPECT_EQ(b.Declarer, West);
+  EXPECT_EQ(b.Vulnerability, 2);
+  EXPECT_EQ(b.DealText, FixtureDeal);
+  EXPECT_EQ(b.BidList, (Names{"1C", "P", "1S", "P", "2S", "P", "4S", "P", "P", "P"}));
+  EXPECT_EQ(b.Lights, (Names{"Y", "0", "G", "0", "Y", "0", "R", "0", "0", "0"}));
+  EXPECT_EQ(b.PointsText, "N:14 14 1 0");
+  EXPECT_EQ(b.HandSeedText, "-1234567");
   EXPECT_EQ(b.LeadDirector, "SH");
   EXPECT_EQ(b.Comment, "A comment");
   EXPECT_EQ(b.Holdings[North][Spades], RankBitOfChar('A') | RankBitOfChar('6') |
@@ -456,8 +462,12 @@ TEST_F(SavedHandsTest, BoardAtTheTableIsSavedAndReplayedFromItsFirstCall) {
   expected.replace(expected.find("Plays=2H AH+ 5H 9H"), 18, "Plays=");  // no play record
   EXPECT_EQ(ReadText(Path()), expected);
 
-  // Another board comes, then the saved one is replayed.
+  // Another board comes, dealt by West with East declaring and everyone
+  // vulnerable; then the saved one is replayed.
   Game.BoardNo = 40;
+  Game.Dealer = West;
+  Game.Declarer = East;
+  Game.Vulnerability = 3;
   Game.DealText = "N:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432";
   Board.BidList = {"7N"};
   Board.HandSeedText = "1";
@@ -471,6 +481,9 @@ TEST_F(SavedHandsTest, BoardAtTheTableIsSavedAndReplayedFromItsFirstCall) {
   EXPECT_EQ(dealer::TheDealer.CurrentBoard.LeadDirector, "-");
   EXPECT_EQ(Game.LeadCode, "-");
   EXPECT_EQ(Game.Dealer, North);
+  EXPECT_EQ(Game.Declarer, South);
+  EXPECT_EQ(Game.Vulnerability, 1);  // North-South
+  EXPECT_EQ(Game.PlayerToPlay, North);  // the dealer calls first
   EXPECT_EQ(Game.Holdings[North][Spades], replay.Board.Holdings[North][Spades]);
   // The auction starts again from the first call.
   EXPECT_EQ(Game.GameState, PhaseAuction);
