@@ -9,6 +9,11 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
 #include "TableTestSupport.h"
 #include "board/BoardState.h"
 #include "board/SavedHands.h"
@@ -158,6 +163,44 @@ TEST_F(SavedHandWindows, SaveWritesTheBoardWithTheComment) {
   TableServices().DialogRunner = [](QDialog&) { return int(QDialog::Rejected); };
   desktop->SaveHandMenuClick();  // cancelled: nothing saved
   EXPECT_EQ(SavedText(), text);
+}
+
+TEST_F(SavedHandWindows, UnreadableFileIsToldOnceAndASaveIsRefused) {
+  // A folder where the file should be: it opens but cannot be read.
+  const std::string folder = Dir / "Saved Hands.INI";
+  std::filesystem::create_directory(folder);
+  const std::string inside = Section("1", "4S", "620", "old board");
+  WriteText(folder + "/old", inside);
+  InitModules(Dir.Path());
+  LoadSyntheticDeck();
+  desktop = std::make_unique<TDeskTop>(new TSplashScreen);
+  desktop->show();
+  const QString reason = QString::fromLatin1(std::strerror(EISDIR));
+  const auto told = [&] {
+    return std::count_if(TableServices().Prompts.begin(), TableServices().Prompts.end(),
+                         [&](const QString& p) { return p.contains(QString::fromStdString(folder)); });
+  };
+  ASSERT_EQ(told(), 1);
+  EXPECT_TRUE(TableServices().Prompts.back().contains(reason));
+  EXPECT_FALSE(desktop->PlaySavedHand->isEnabled());
+  EXPECT_FALSE(desktop->DeleteaSavedHand->isEnabled());
+  TableServices().Prompts.clear();
+
+  FinishBoard();
+  TableServices().DialogRunner = [](QDialog& dialog) {
+    dynamic_cast<TSaveForm&>(dialog).FormActivate();
+    return int(QDialog::Accepted);
+  };
+  desktop->SaveHandMenuClick();
+  ASSERT_EQ(TableServices().Prompts.size(), 1u);
+  EXPECT_TRUE(TableServices().Prompts[0].startsWith("This board is not saved."));
+  EXPECT_TRUE(TableServices().Prompts[0].contains(reason));
+  desktop->HandMenuButtons();  // after the save: not told again
+  desktop->CloseSavedHands();
+  EXPECT_EQ(TableServices().Prompts.size(), 1u);
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  const std::vector<std::uint8_t> kept = ReadBytes(folder + "/old");
+  EXPECT_EQ(std::string(kept.begin(), kept.end()), inside);
 }
 
 TEST_F(SavedHandWindows, DeleteErasesTheMarkedBoardAndTheNextSaveWritesItOut) {
