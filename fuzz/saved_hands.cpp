@@ -2,11 +2,11 @@
 // sorted sections that write back to a text which reads the same; read in
 // pieces it gives the same, and a read that fails anywhere gives no boards
 // at all, a message with the reason, a refused save and no write; every
-// section is either no board, a damaged board with a message naming its
-// number, or a board the table can start (52 different cards, a legal
-// auction, stop lights and points it can show); a board saved into the
-// file reads back as it was saved; and the chooser lists every section
-// once in any sort.
+// section is either refused with a message naming it (a damaged board, or
+// a name that is no board number) or a board the table can start (52
+// different cards, a lawful auction, stop lights and points it can show);
+// a board saved into the file reads back as it was saved; and the chooser
+// lists every section once in any sort.
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
@@ -209,11 +209,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string& name : names) {
     const TReplayResult replay = ReadSavedBoard(ini, name);
     if (replay.Kind == TReplayResult::Ready) CheckReadyBoard(replay.Board, name);
+    const std::optional<std::int32_t> number = SectionNumber(name);
+    const bool numbered = number && *number != -99;
     if (replay.Kind == TReplayResult::Damaged)
-      Require(replay.Message.rfind("Saved board " + std::to_string(*SectionNumber(name)) + " ", 0) == 0,
-              "a damaged board's message names its number");
-    if (replay.Kind == TReplayResult::NoBoard)
-      Require(!SectionNumber(name) || *SectionNumber(name) == -99, "only a name that is no number does nothing");
+      Require(replay.Message.rfind("Saved board " +
+                                       (numbered ? std::to_string(*number) : "\"" + name + "\"") +
+                                       " cannot be played: ",
+                                   0) == 0,
+              "a refused board's message names it", replay.Message);
+    Require(replay.Kind != TReplayResult::Ready || numbered, "only a board number is played");
+    Require((replay.Kind == TReplayResult::NoBoard) == name.empty(),
+            "only an empty name, which is no choice, does nothing");
   }
 
   // A save into the file takes a new section and reads back as saved.

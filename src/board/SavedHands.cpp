@@ -215,6 +215,29 @@ std::optional<std::int32_t> SectionNumber(std::string_view name) {
   return value;
 }
 
+namespace {
+
+// Why a section's name gives no board to play: it is no whole number, or
+// one beyond 32 bits, or -99 (which never named a board that could be
+// played).
+std::string WhyNoBoardNumber(std::string_view name) {
+  if (SectionNumber(name)) return "its name -99 stands for no board.";
+  const std::size_t first = name.find_first_not_of(' ');
+  const std::size_t last = name.find_last_not_of(' ');
+  std::string_view digits = first == std::string_view::npos ? "" : name.substr(first, last - first + 1);
+  const bool negative = !digits.empty() && digits.front() == '-';
+  if (!digits.empty() && (negative || digits.front() == '+')) digits.remove_prefix(1);
+  const bool whole = !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) {
+    return c >= '0' && c <= '9';
+  });
+  if (whole)
+    return negative ? "its number is below -2147483648, the lowest board number."
+                    : "its number is above 2147483647, the highest board number.";
+  return "its name is no board number (a whole number such as 12).";
+}
+
+}  // namespace
+
 std::optional<std::string> NextSectionName(const TIniFile& ini) {
   std::int32_t highest = 0;
   for (const std::string& name : ini.SectionNames())
@@ -264,8 +287,14 @@ TSaveResult SaveBoard(TSavedHandsFile& file, const TFinishedBoard& board, std::s
 
 TReplayResult ReadSavedBoard(const TIniFile& ini, std::string_view section) {
   TReplayResult result;
+  if (section.empty()) return result;  // nothing chosen
   const std::optional<std::int32_t> number = SectionNumber(section);
-  if (!number || *number == -99) return result;
+  if (!number || *number == -99) {
+    result.Kind = TReplayResult::Damaged;
+    result.Message = "Saved board \"" + std::string(section) + "\" cannot be played: " +
+                     WhyNoBoardNumber(section);
+    return result;
+  }
   TSavedBoard& b = result.Board;
   b.BoardNo = *number;
   auto read = [&](const char* key, const char* fallback) {

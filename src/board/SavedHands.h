@@ -188,7 +188,7 @@ struct TSavedBoard {
 struct TReplayResult {
   enum TKind : std::uint8_t {
     Ready,     // Board holds the board to start
-    NoBoard,   // the section's name is no board number (or is "-99"): nothing happens
+    NoBoard,   // no section was chosen: nothing happens
     Damaged,   // Message says what is wrong; the table stays as it is
   };
   TKind Kind = NoBoard;
@@ -200,7 +200,9 @@ struct TReplayResult {
 // no one vulnerable, "-" for the texts) and checks it: a deal of 52
 // different cards, calls that make a legal auction, stop lights that are
 // letters G, Y, R or 0 (or the default "-"), a points text of its four
-// items. Small letters in the calls and lights are accepted.
+// items. Small letters in the calls and lights are accepted. A section
+// whose name is no board number (no whole number within 32 bits, or
+// "-99") is refused like a damaged one, its message naming it and why.
 TReplayResult ReadSavedBoard(const TIniFile& ini, std::string_view section);
 
 // The finished board at the table (the game state and the table's board

@@ -416,13 +416,39 @@ TEST(ReadSavedBoard, DamagedBoardIsRefusedWithItsNumber) {
   }
 }
 
-TEST(ReadSavedBoard, SectionThatIsNoBoardNumberDoesNothing) {
+TEST(ReadSavedBoard, SectionThatIsNoBoardNumberIsRefusedWithItsName) {
   const std::string body = std::string("Deal=") + FixtureDeal + "\r\nBids=P,P,P,P\r\nPoints=N:1 2 3 4\r\n";
-  const TIniFile ini("[best]\r\n" + body + "[-99]\r\n" + body + "[-98]\r\n" + body);
-  EXPECT_EQ(ReadSavedBoard(ini, "best").Kind, TReplayResult::NoBoard);
-  EXPECT_EQ(ReadSavedBoard(ini, "-99").Kind, TReplayResult::NoBoard);
+  struct TCase {
+    std::string name;
+    const char* why;  // "" when the board is played
+  };
+  const TCase cases[] = {
+      {"abc", "its name is no board number"},
+      {"12abc", "its name is no board number"},
+      {"99999999999999999999", "its number is above 2147483647"},
+      {"2147483648", "its number is above 2147483647"},
+      {"-2147483649", "its number is below -2147483648"},
+      {"-99", "its name -99 stands for no board"},
+      {"-98", ""},
+      {" 7 ", ""},
+  };
+  std::string text;
+  for (const TCase& c : cases) text += "[" + c.name + "]\r\n" + body;
+  const TIniFile ini(text);
+  for (const TCase& c : cases) {
+    const TReplayResult replay = ReadSavedBoard(ini, c.name);
+    if (*c.why == '\0') {
+      EXPECT_EQ(replay.Kind, TReplayResult::Ready) << c.name << ": " << replay.Message;
+      continue;
+    }
+    EXPECT_EQ(replay.Kind, TReplayResult::Damaged) << c.name;
+    EXPECT_EQ(replay.Message.rfind("Saved board \"" + c.name + "\" cannot be played: ", 0), 0u)
+        << replay.Message;
+    EXPECT_NE(replay.Message.find(c.why), std::string::npos) << replay.Message;
+  }
+  // Nothing chosen: nothing to say.
   EXPECT_EQ(ReadSavedBoard(ini, "").Kind, TReplayResult::NoBoard);
-  EXPECT_EQ(ReadSavedBoard(ini, "-98").Kind, TReplayResult::Ready);
+  EXPECT_EQ(ReadSavedBoard(ini, "").Message, "");
 }
 
 TEST(ReadSavedBoard, AcceptsEveryAuctionTheTableCanBid) {

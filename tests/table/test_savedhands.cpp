@@ -253,6 +253,46 @@ TEST_F(SavedHandWindows, ReplayStartsTheSavedBoardOrSaysWhyItCannot) {
   EXPECT_EQ(Game.GameState, PhaseAuction);
 }
 
+TEST_F(SavedHandWindows, BoardWhoseNameIsNoNumberIsRefusedWithAMessage) {
+  Start(Section("abc", "4S", "620", "") + Section("99999999999999999999", "4S", "620", "") +
+        Section("4", "4S", "620", ""));
+  SetPlayerName(Game.Options, "Anna");
+  struct TCase {
+    const char* name;
+    const char* why;
+  };
+  const TCase cases[] = {
+      {"abc", "its name is no board number"},
+      {"99999999999999999999", "its number is above 2147483647"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableServices().DialogRunner = [&](QDialog& dialog) {
+      auto& chooser = dynamic_cast<TGetSavedHandForm&>(dialog);
+      chooser.show();
+      chooser.FormActivate();
+      const board::TSortGrid& grid = chooser.Chooser().SH;
+      for (int row = 1; row < grid.RowCount(); ++row)
+        if (grid.Cell(0, row) == c.name) Click(*chooser.SH, 0, row);
+      EXPECT_EQ(chooser.ChosenSection(), c.name);
+      return int(QDialog::Accepted);
+    };
+    Game.BoardNo = 30;
+    const std::uint8_t phase = Game.GameState;
+    const std::string deal = Game.DealText;
+    TableServices().Prompts.clear();
+    desktop->ButSavedHandClick();
+    ASSERT_EQ(TableServices().Prompts.size(), 1u);
+    const QString message = TableServices().Prompts[0];
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Saved board \"%1\" cannot be played: ").arg(c.name)))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QString::fromLatin1(c.why))) << message.toStdString();
+    EXPECT_EQ(Game.BoardNo, 30);  // the table as it was
+    EXPECT_EQ(Game.GameState, phase);
+    EXPECT_EQ(Game.DealText, deal);
+  }
+}
+
 TEST(PagePlace, StandsAnInchInWhereItFitsAndShrinksOnlyWhenItMust) {
   struct TCase {
     QSizeF printable;
