@@ -1,22 +1,27 @@
 // "Saved Hands.INI" of any bytes: reading it never fails and always gives
-// sorted sections that write back to a text which reads the same; every
-// section is either no board, a damaged board with a message naming its
-// number, or a board the table can start (52 different cards, a legal
-// auction, stop lights and points it can show); a board saved into the
-// file reads back as it was saved; and the chooser lists every section
-// once in any sort.
+// sorted sections that write back to a text which reads the same; read in
+// pieces it gives the same, and a read that fails anywhere gives no boards
+// at all, a message with the reason, a refused save and no write; every
+// section is either refused with a message naming it (a damaged board, or
+// a name that is no board number) or a board the table can start (52
+// different cards, a lawful auction, stop lights and points it can show);
+// a board saved into the file reads back as it was saved; and the chooser
+// lists every section once in any sort.
+#include <algorithm>
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "board/Auction.h"
 #include "board/IniFile.h"
 #include "board/SavedHandChooser.h"
 #include "board/SavedHands.h"
 #include "model/CommaText.h"
+#include "model/Common.h"
 
 using namespace quintrel;
 using namespace quintrel::board;
@@ -25,6 +30,127 @@ using fuzz::Require;
 namespace {
 
 constexpr const char* Deal = "N:A643.KJT8.92.AK3 2.653.QJT7.T9842 KQ97.Q9.AK54.J75 JT85.A742.863.Q6";
+
+// The laws of the auction, put as the laws put them: a bid names more
+// tricks, or the same number in a higher strain, than every bid before it;
+// a double is of the last call other than a pass when that call is an
+// opponent's bid; a redouble, when it is an opponent's double; and the
+// auction ends with three passes after the fourth call or later, so no
+// call follows them. Seat i calls i-th, so two calls are by opponents when
+// they stand an odd number of places apart.
+bool LawfulAuction(const std::vector<std::string>& calls) {
+  int highest = -1;  // 5 * level + strain of the highest bid so far
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    const TBidCode call = BidTextToCode(calls[i]);
+    if (i >= 3 && std::all_of(calls.begin() + i - 2, calls.begin() + i + 1,
+                              [](const std::string& c) { return BidTextToCode(c) == CallPass; }))
+      return i + 1 == calls.size();
+    if (call == CallPass) continue;
+    std::size_t last = i;  // the last call other than a pass
+    while (last > 0 && BidTextToCode(calls[last - 1]) == CallPass) --last;
+    const bool byOpponent = last > 0 && (i - (last - 1)) % 2 == 1;
+    const TBidCode before = last > 0 ? BidTextToCode(calls[last - 1]) : CallPass;
+    if (IsContractBid(call)) {
+      const int rank = 5 * BidLevel(call) + BidStrain(call);
+      if (rank <= highest) return false;
+      highest = rank;
+    } else if (call == CallDouble) {
+      if (!byOpponent || !IsContractBid(before)) return false;
+    } else if (call == CallRedouble) {
+      if (!byOpponent || before != CallDouble) return false;
+    } else {
+      return false;  // no call
+    }
+  }
+  return true;
+}
+
+// The input's bytes, handed out in pieces of the sizes the input asks
+// for; opening fails with openError, or a read fails once failAt bytes
+// are out.
+class TPieceSource final : public TFileSource {
+ public:
+  TPieceSource(std::string_view bytes, int openError, std::size_t failAt, unsigned pieceSeed)
+      : bytes_(bytes), openError_(openError), failAt_(failAt), seed_(pieceSeed) {}
+  int Open(const std::string&) override {
+    at_ = 0;
+    return openError_;
+  }
+  std::ptrdiff_t Read(char* buffer, std::size_t size, int& error) override {
+    if (at_ >= failAt_) {
+      error = EIO;
+      return -1;
+    }
+    seed_ = seed_ * 1103515245u + 12345u;
+    const std::size_t piece = 1 + (seed_ >> 16) % 300;
+    const std::size_t n = std::min({size, piece, bytes_.size() - at_, failAt_ - at_});
+    bytes_.copy(buffer, n, at_);
+    at_ += n;
+    return std::ptrdiff_t(n);
+  }
+  void Close() override {}
+  void Mend() {
+    openError_ = 0;
+    failAt_ = std::string_view::npos;
+  }
+
+ private:
+  std::string_view bytes_;
+  int openError_;
+  std::size_t failAt_;
+  unsigned seed_;
+  std::size_t at_ = 0;
+};
+
+// The input read as a file through a source that may fail.
+void CheckReadThroughSource(std::string_view input, const TIniFile& whole) {
+  const unsigned char first = input.empty() ? 0 : static_cast<unsigned char>(input[0]);
+  const int errors[] = {0, 0, EACCES, EIO, EISDIR, ENOENT, ENOTDIR, EPERM};
+  const int openError = errors[first % 8];
+  const bool failsPartWay = openError == 0 && (first & 8) != 0;
+  const std::size_t failAt =
+      failsPartWay ? (input.size() * (first >> 4)) / 16 : std::string_view::npos;
+  TPieceSource source(input, openError, failAt, first);
+  // Never written: a write would have to make this folder, which cannot be.
+  const std::string writePath = "/proc/self/quintrel-fuzz/Saved Hands.INI";
+  TSavedHandsFile file;
+  file.Open("Saved Hands.INI", writePath, source);
+  const bool missing = openError == ENOENT || openError == ENOTDIR;
+  if (openError == 0 && !failsPartWay) {
+    Require(!file.Unreadable(), "a file read to its end is read");
+    Require(file.Ini().Text() == whole.Text(), "read in pieces, the file is the same");
+    file.Discard();
+    return;
+  }
+  if (missing) {
+    Require(!file.Unreadable() && file.Ini().SectionCount() == 0, "a missing file is no boards");
+    file.Discard();
+    return;
+  }
+  Require(file.Unreadable(), "a file that fails to read is unreadable");
+  Require(file.Ini().SectionCount() == 0 && !file.Ini().Changed(),
+          "no board of a file that failed to read is taken");
+  const std::string reason = std::strerror(openError != 0 ? openError : EIO);
+  const std::string notice = file.TakeReadNotice();
+  Require(notice.find("\"Saved Hands.INI\"") != std::string::npos &&
+              notice.find(reason) != std::string::npos,
+          "the learner is told which file and why", notice);
+  Require(file.TakeReadNotice().empty(), "the learner is told once");
+  TFinishedBoard board;
+  board.DealText = Deal;
+  const TSaveResult saved = SaveBoard(file, board, "");
+  Require(!saved.Saved && saved.Message.find(reason) != std::string::npos,
+          "a save is refused with the reason", saved.Message);
+  file.Ini().WriteString("1", "Contract", "4S");
+  const TIoResult flushed = file.Flush();
+  Require(!flushed.Ok && flushed.Message.find("Nothing is written") != std::string::npos,
+          "an unreadable file is never written", flushed.Message);
+  // Once it reads, its boards are the object's again.
+  source.Mend();
+  Require(file.ReadAgain(), "a mended file reads");
+  Require(file.Ini().Text() == whole.Text() && !file.Unreadable(), "a mended file reads whole");
+  file.Discard();
+}
 
 void CheckReadyBoard(const TSavedBoard& b, const std::string& name) {
   Require(SectionNumber(name) == b.BoardNo, "a board takes its section's number");
@@ -43,7 +169,8 @@ void CheckReadyBoard(const TSavedBoard& b, const std::string& name) {
     cards += hand;
   }
   Require(cards == 52, "the deal is 52 cards");
-  Require(ExpectedAuctionFault(b.BidList, b.Dealer).empty(), "the calls make a legal auction");
+  Require(LawfulAuction(b.BidList), "the calls make a lawful auction",
+          [&] { return MakeCommaText(b.BidList); });
   const bool unlit = b.Lights.size() == 1 && b.Lights.front() == "-";
   for (const std::string& light : b.Lights)
     Require(unlit || light == "G" || light == "Y" || light == "R" || light == "0",
@@ -76,15 +203,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     ini.ReadString(s.Name, line.substr(0, eq), "\x01"),
                 "every value reads back the same");
 
+  CheckReadThroughSource(input, ini);
+
   // Every section as a board to replay.
   for (const std::string& name : names) {
     const TReplayResult replay = ReadSavedBoard(ini, name);
     if (replay.Kind == TReplayResult::Ready) CheckReadyBoard(replay.Board, name);
+    const std::optional<std::int32_t> number = SectionNumber(name);
+    const bool numbered = number && *number != -99;
     if (replay.Kind == TReplayResult::Damaged)
-      Require(replay.Message.rfind("Saved board " + std::to_string(*SectionNumber(name)) + " ", 0) == 0,
-              "a damaged board's message names its number");
-    if (replay.Kind == TReplayResult::NoBoard)
-      Require(!SectionNumber(name) || *SectionNumber(name) == -99, "only a name that is no number does nothing");
+      Require(replay.Message.rfind("Saved board " +
+                                       (numbered ? std::to_string(*number) : "\"" + name + "\"") +
+                                       " cannot be played: ",
+                                   0) == 0,
+              "a refused board's message names it", replay.Message);
+    Require(replay.Kind != TReplayResult::Ready || numbered, "only a board number is played");
+    Require((replay.Kind == TReplayResult::NoBoard) == name.empty(),
+            "only an empty name, which is no choice, does nothing");
   }
 
   // A save into the file takes a new section and reads back as saved.

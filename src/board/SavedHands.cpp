@@ -1,9 +1,14 @@
 #include "board/SavedHands.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 #include <limits>
 
 #include "board/Auction.h"
@@ -38,32 +43,140 @@ std::optional<std::size_t> AuctionEnd(const std::vector<std::string>& calls) {
   return std::nullopt;
 }
 
+class TDiskFiles final : public TFileSource {
+ public:
+  ~TDiskFiles() override { Close(); }
+
+  int Open(const std::string& path) override {
+    Close();
+    // Not blocking, so that a pipe of that name cannot hold the program up;
+    // it is refused below like anything else that is no regular file.
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd_ < 0) return errno;
+    struct stat status {};
+    int error = 0;
+    if (::fstat(fd_, &status) != 0)
+      error = errno;
+    else if (S_ISDIR(status.st_mode))
+      error = EISDIR;
+    else if (!S_ISREG(status.st_mode))
+      error = EINVAL;
+    if (error != 0) Close();
+    return error;
+  }
+
+  std::ptrdiff_t Read(char* buffer, std::size_t size, int& error) override {
+    for (;;) {
+      const ssize_t got = ::read(fd_, buffer, size);
+      if (got >= 0) return got;
+      if (errno != EINTR) {
+        error = errno;
+        return -1;
+      }
+    }
+  }
+
+  void Close() override {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
 }  // namespace
+
+TFileSource& DiskFiles() {
+  static TDiskFiles disk;
+  return disk;
+}
+
+TFileText ReadWholeFile(TFileSource& source, const std::string& path) {
+  TFileText file;
+  if (const int error = source.Open(path); error != 0) {
+    // Nothing there (or a path through a plain file, where nothing can be).
+    if (error != ENOENT && error != ENOTDIR) {
+      file.Kind = TFileText::Failed;
+      file.Error = error;
+    }
+    return file;
+  }
+  std::array<char, 16384> buffer;
+  for (;;) {
+    int error = 0;
+    const std::ptrdiff_t got = source.Read(buffer.data(), buffer.size(), error);
+    if (got == 0) break;
+    if (got < 0 || std::size_t(got) > buffer.size()) {
+      source.Close();
+      file.Kind = TFileText::Failed;
+      file.Error = error != 0 ? error : EIO;
+      file.Bytes.clear();
+      return file;
+    }
+    file.Bytes.append(buffer.data(), std::size_t(got));
+  }
+  source.Close();
+  file.Kind = TFileText::Read;
+  return file;
+}
 
 TSavedHandsFile::~TSavedHandsFile() { Flush(); }
 
-void TSavedHandsFile::Open(const std::string& readPath, const std::string& writePath) {
+void TSavedHandsFile::Open(const std::string& readPath, const std::string& writePath,
+                           TFileSource& source) {
+  readPath_ = readPath.empty() ? writePath : readPath;
   writePath_ = writePath;
-  std::string text;
-  if (!readPath.empty()) {
-    std::ifstream in(readPath, std::ios::binary);
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  ini_ = TIniFile(text);
+  source_ = &source;
+  noticeGiven_ = false;
+  Read();
 }
 
-void TSavedHandsFile::OpenUserFile() {
+void TSavedHandsFile::Read() {
+  ini_ = TIniFile();
+  readFailure_.clear();
+  if (readPath_.empty() || !source_) return;
+  const TFileText file = ReadWholeFile(*source_, readPath_);
+  if (file.Kind == TFileText::Failed) {
+    readFailure_ = "The saved hands in \"" + readPath_ + "\" cannot be read: " +
+                   std::strerror(file.Error) + ".";
+    return;
+  }
+  ini_ = TIniFile(file.Bytes);
+}
+
+void TSavedHandsFile::OpenUserFile(TFileSource& source) {
   const TUserFile file = LocateUserFile(SavedHandsFileName);
-  Open(file.ReadPath, file.WritePath);
+  Open(file.ReadPath, file.WritePath, source);
 }
 
 void TSavedHandsFile::Discard() {
   ini_ = TIniFile();
+  readPath_.clear();
   writePath_.clear();
+  source_ = nullptr;
+  readFailure_.clear();
+  noticeGiven_ = false;
+}
+
+std::string TSavedHandsFile::TakeReadNotice() {
+  if (!Unreadable() || noticeGiven_) return {};
+  noticeGiven_ = true;
+  return readFailure_ +
+         " The program goes on without the boards saved there and leaves the file as it is: "
+         "no board is saved until the file can be read.";
+}
+
+bool TSavedHandsFile::ReadAgain() {
+  if (!Unreadable()) return true;
+  Read();
+  return !Unreadable();
 }
 
 TIoResult TSavedHandsFile::Flush() {
   if (!ini_.Changed() || writePath_.empty()) return {};
+  // The boards on disk are not in memory: writing would lose them.
+  if (Unreadable()) return TIoResult::Failure(readFailure_ + " Nothing is written to it.");
   const std::string text = ini_.Text();
   TIoResult written = WriteFileAtomically(writePath_, text.data(), text.size());
   if (written) ini_.ClearChanged();
@@ -103,6 +216,29 @@ std::optional<std::int32_t> SectionNumber(std::string_view name) {
   return value;
 }
 
+namespace {
+
+// Why a section's name gives no board to play: it is no whole number, or
+// one beyond 32 bits, or -99 (which never named a board that could be
+// played).
+std::string WhyNoBoardNumber(std::string_view name) {
+  if (SectionNumber(name)) return "its name -99 stands for no board.";
+  const std::size_t first = name.find_first_not_of(' ');
+  const std::size_t last = name.find_last_not_of(' ');
+  std::string_view digits = first == std::string_view::npos ? "" : name.substr(first, last - first + 1);
+  const bool negative = !digits.empty() && digits.front() == '-';
+  if (!digits.empty() && (negative || digits.front() == '+')) digits.remove_prefix(1);
+  const bool whole = !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) {
+    return c >= '0' && c <= '9';
+  });
+  if (whole)
+    return negative ? "its number is below -2147483648, the lowest board number."
+                    : "its number is above 2147483647, the highest board number.";
+  return "its name is no board number (a whole number such as 12).";
+}
+
+}  // namespace
+
 std::optional<std::string> NextSectionName(const TIniFile& ini) {
   std::int32_t highest = 0;
   for (const std::string& name : ini.SectionNames())
@@ -115,6 +251,13 @@ std::optional<std::string> NextSectionName(const TIniFile& ini) {
 
 TSaveResult SaveBoard(TSavedHandsFile& file, const TFinishedBoard& board, std::string_view comment) {
   TSaveResult result;
+  // The saved boards that could not be read would be lost by the write.
+  if (!file.ReadAgain()) {
+    result.Message = "This board is not saved. " + file.ReadFailure() +
+                     " Saving now would replace the boards in it. Once the file can be read, "
+                     "choose Save Hand again.";
+    return result;
+  }
   TIniFile& ini = file.Ini();
   const std::optional<std::string> section = NextSectionName(ini);
   if (!section) {
@@ -145,8 +288,14 @@ TSaveResult SaveBoard(TSavedHandsFile& file, const TFinishedBoard& board, std::s
 
 TReplayResult ReadSavedBoard(const TIniFile& ini, std::string_view section) {
   TReplayResult result;
+  if (section.empty()) return result;  // nothing chosen
   const std::optional<std::int32_t> number = SectionNumber(section);
-  if (!number || *number == -99) return result;
+  if (!number || *number == -99) {
+    result.Kind = TReplayResult::Damaged;
+    result.Message = "Saved board \"" + std::string(section) + "\" cannot be played: " +
+                     WhyNoBoardNumber(section);
+    return result;
+  }
   TSavedBoard& b = result.Board;
   b.BoardNo = *number;
   auto read = [&](const char* key, const char* fallback) {

@@ -6,9 +6,16 @@
 // full disk leaves the old file or the new one, never part of one), and a
 // write that fails says so and keeps the changes in memory.
 //
+// The file is read whole or not at all. One that is there but cannot be
+// read to its end (no permission, a read error, a folder of that name)
+// leaves the program with no saved boards and is never written over: the
+// learner is told once, and every save is refused with the reason until
+// the file reads whole (each save tries it again).
+//
 // Texts here are Windows-1252 bytes, as the file holds them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +33,33 @@ inline constexpr const char* SavedHandsFileName = "Saved Hands.INI";
 // What a comment may hold: the line "Comment=" and 247 characters make 255.
 inline constexpr std::size_t CommentLimit = IniLineLimit - 8;
 
+// Where the file's bytes come from: the disk in the program, a source that
+// fails part-way in tests.
+class TFileSource {
+ public:
+  virtual ~TFileSource() = default;
+  // Opens path for reading: 0, or the system's error number (ENOENT when
+  // nothing is there).
+  virtual int Open(const std::string& path) = 0;
+  // Reads up to size bytes: how many, 0 at the end of the file, or -1 with
+  // the system's error number in error.
+  virtual std::ptrdiff_t Read(char* buffer, std::size_t size, int& error) = 0;
+  virtual void Close() = 0;
+};
+
+// The disk: only a regular file opens (a folder gives EISDIR); reading
+// never waits on a pipe or device.
+TFileSource& DiskFiles();
+
+// A whole file, or why it could not be read.
+struct TFileText {
+  enum TKind : std::uint8_t { Missing, Read, Failed };
+  TKind Kind = Missing;
+  std::string Bytes;  // the whole file when Read, nothing otherwise
+  int Error = 0;      // the system's error number when Failed
+};
+TFileText ReadWholeFile(TFileSource& source, const std::string& path);
+
 // The file object: the INI text in memory and the path it is written to.
 class TSavedHandsFile {
  public:
@@ -36,13 +70,27 @@ class TSavedHandsFile {
   // lost, so the program calls Flush itself at exit and reports it.
   ~TSavedHandsFile();
 
-  // Reads the file at readPath (a missing or unreadable file gives no
-  // sections); writes go to writePath.
-  void Open(const std::string& readPath, const std::string& writePath);
+  // Reads the file at readPath (at writePath when readPath is empty, so
+  // that a folder standing there counts as a file that cannot be read);
+  // writes go to writePath. A missing file gives no sections; so does one
+  // that cannot be read whole, which makes the object Unreadable.
+  void Open(const std::string& readPath, const std::string& writePath,
+            TFileSource& source = DiskFiles());
   // The program's file, looked for in the user folder, else the program's.
-  void OpenUserFile();
+  void OpenUserFile(TFileSource& source = DiskFiles());
   // Forgets everything without writing (for tests).
   void Discard();
+
+  // The file is there but could not be read whole: nothing is written.
+  bool Unreadable() const { return !readFailure_.empty(); }
+  // Why, naming the file and the system's reason; empty when it was read.
+  const std::string& ReadFailure() const { return readFailure_; }
+  // The message for the learner about an unreadable file, the first time
+  // it is asked for; empty after that and when the file was read.
+  std::string TakeReadNotice();
+  // Reads an unreadable file again; true when it now reads whole (its
+  // boards are then the object's, and writing works again).
+  bool ReadAgain();
 
   TIniFile& Ini() { return ini_; }
   const TIniFile& Ini() const { return ini_; }
@@ -50,11 +98,18 @@ class TSavedHandsFile {
 
   // When the file has changed: rewrites it whole and clears the mark; on a
   // failure the mark stays and the message names the file and the reason.
+  // An unreadable file is never written.
   TIoResult Flush();
 
  private:
+  void Read();
+
   TIniFile ini_;
+  std::string readPath_;
   std::string writePath_;
+  TFileSource* source_ = nullptr;
+  std::string readFailure_;
+  bool noticeGiven_ = false;
 };
 
 // The module's state: the file object and the mode the chooser opens in.
@@ -110,7 +165,8 @@ struct TSaveResult {
 };
 
 // Saves the board with its comment (as the dialog gave it; empty: no
-// comment line) in a new section, then writes the file.
+// comment line) in a new section, then writes the file. Refused, with the
+// reason, while the file cannot be read.
 TSaveResult SaveBoard(TSavedHandsFile& file, const TFinishedBoard& board, std::string_view comment);
 
 // A saved board read back for the table, after its check.
@@ -132,7 +188,7 @@ struct TSavedBoard {
 struct TReplayResult {
   enum TKind : std::uint8_t {
     Ready,     // Board holds the board to start
-    NoBoard,   // the section's name is no board number (or is "-99"): nothing happens
+    NoBoard,   // no section was chosen: nothing happens
     Damaged,   // Message says what is wrong; the table stays as it is
   };
   TKind Kind = NoBoard;
@@ -144,7 +200,9 @@ struct TReplayResult {
 // no one vulnerable, "-" for the texts) and checks it: a deal of 52
 // different cards, calls that make a legal auction, stop lights that are
 // letters G, Y, R or 0 (or the default "-"), a points text of its four
-// items. Small letters in the calls and lights are accepted.
+// items. Small letters in the calls and lights are accepted. A section
+// whose name is no board number (no whole number within 32 bits, or
+// "-99") is refused like a damaged one, its message naming it and why.
 TReplayResult ReadSavedBoard(const TIniFile& ini, std::string_view section);
 
 // The finished board at the table (the game state and the table's board

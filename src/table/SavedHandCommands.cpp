@@ -20,10 +20,15 @@
 namespace quintrel::table {
 
 void TDeskTop::HandMenuButtons() {
-  const bool saved = board::SavedHands().File.Ini().SectionCount() > 0;
+  board::TSavedHandsFile& file = board::SavedHands().File;
+  const bool saved = file.Ini().SectionCount() > 0;
   SetCommandEnabled(ButSavedHand, saved);
   SetCommandEnabled(PlaySavedHand, saved);
   SetCommandEnabled(DeleteaSavedHand, saved);
+  // A saved-hands file that could not be read is told of once, when the
+  // window first shows.
+  if (const std::string notice = file.TakeReadNotice(); !notice.empty())
+    TableServices().ShowMessage(notice);
 }
 
 void TDeskTop::SaveHandMenuClick() {

@@ -6,6 +6,9 @@
 #include "board/BoardState.h"
 #include "dealer/ZetUnit.h"
 
+#include <cerrno>
+#include <filesystem>
+
 namespace quintrel::board::testing {
 namespace {
 
@@ -188,25 +191,162 @@ TEST_F(SavedHandsTest, FailedWriteIsReportedAndTheBoardStaysInMemory) {
   file.Discard();
 }
 
+// A file that cannot be read whole.
+
+// Hands out a file's bytes from the disk a few at a time, failing where
+// told: at opening, or with an input/output error once some bytes are out.
+class TFailingSource final : public TFileSource {
+ public:
+  int OpenError = 0;
+  std::size_t FailAfter = std::string::npos;
+
+  int Open(const std::string& path) override {
+    if (OpenError != 0) return OpenError;
+    if (!std::filesystem::exists(path)) return ENOENT;
+    bytes_ = ReadText(path);
+    at_ = 0;
+    return 0;
+  }
+  std::ptrdiff_t Read(char* buffer, std::size_t size, int& error) override {
+    if (at_ >= FailAfter) {
+      error = EIO;
+      return -1;
+    }
+    const std::size_t n = std::min({size, std::size_t(10), bytes_.size() - at_, FailAfter - at_});
+    bytes_.copy(buffer, n, at_);
+    at_ += n;
+    return std::ptrdiff_t(n);
+  }
+  void Close() override {}
+
+ private:
+  std::string bytes_;
+  std::size_t at_ = 0;
+};
+
+TEST_F(SavedHandsTest, UnreadableFileIsToldOfOnceAndNeverWrittenOver) {
+  const std::string old = FixtureSection("1") + FixtureSection("2") + FixtureSection("3");
+  struct TCase {
+    const char* what;
+    int openError;          // of the failing source; -1: the disk
+    std::size_t failAfter;  // bytes read before the error
+    const char* reason;     // the system's words
+  };
+  const std::vector<TCase> cases = {
+      {"no permission", EACCES, std::string::npos, "Permission denied"},
+      {"read error after two boards", 0, FixtureSection("1").size() * 2 + 3, "Input/output error"},
+      {"a folder of that name", -1, 0, "Is a directory"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool folder = c.openError < 0;
+    std::filesystem::remove_all(Path());
+    if (folder) {
+      std::filesystem::create_directory(Path());
+      WriteText(Path() + "/inside", old);
+    } else {
+      WriteText(Path(), old);
+    }
+    const std::string held = folder ? Path() + "/inside" : Path();
+    TFailingSource failing;
+    failing.OpenError = c.openError;
+    failing.FailAfter = c.failAfter;
+    {
+      TSavedHandsFile file;
+      file.OpenUserFile(folder ? DiskFiles() : failing);
+      EXPECT_TRUE(file.Unreadable());
+      EXPECT_EQ(file.Ini().SectionCount(), 0u);  // not the boards read before the error
+      const std::string notice = file.TakeReadNotice();
+      EXPECT_NE(notice.find("\"" + Path() + "\""), std::string::npos) << notice;
+      EXPECT_NE(notice.find(c.reason), std::string::npos) << notice;
+      EXPECT_EQ(file.TakeReadNotice(), "");  // told once
+
+      const TSaveResult saved = SaveBoard(file, FixtureBoard(), " ");
+      EXPECT_FALSE(saved.Saved);
+      EXPECT_EQ(saved.Message.rfind("This board is not saved. ", 0), 0u) << saved.Message;
+      EXPECT_NE(saved.Message.find(Path()), std::string::npos);
+      EXPECT_NE(saved.Message.find(c.reason), std::string::npos);
+      EXPECT_TRUE(file.Flush().Ok);  // nothing to write
+      file.Ini().WriteString("9", "Contract", "3N");  // a change all the same
+      const TIoResult flushed = file.Flush();
+      EXPECT_FALSE(flushed.Ok);
+      EXPECT_NE(flushed.Message.find(c.reason), std::string::npos);
+    }  // freeing the object writes nothing either
+    EXPECT_EQ(std::filesystem::is_directory(Path()), folder);
+    EXPECT_EQ(ReadText(held), old);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(Dir.Path()))
+      left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, Names{SavedHandsFileName});  // no other file beside it
+  }
+}
+
+TEST_F(SavedHandsTest, SaveReadsAnUnreadableFileAgainAndKeepsItsBoards) {
+  const std::string old = FixtureSection("1") + FixtureSection("2");
+  WriteText(Path(), old);
+  TFailingSource failing;
+  failing.FailAfter = 30;
+  SavedHands().File.OpenUserFile(failing);
+  TSavedHandsFile& file = SavedHands().File;
+  ASSERT_TRUE(file.Unreadable());
+  EXPECT_FALSE(SaveBoard(file, FixtureBoard(), " ").Saved);
+  EXPECT_EQ(ReadText(Path()), old);
+
+  failing.FailAfter = std::string::npos;  // mended
+  const TSaveResult saved = SaveBoard(file, FixtureBoard(), " ");
+  ASSERT_TRUE(saved.Saved) << saved.Message;
+  EXPECT_TRUE(saved.Written.Ok) << saved.Written.Message;
+  EXPECT_FALSE(file.Unreadable());
+  EXPECT_EQ(saved.Section, "3");
+  EXPECT_EQ(ReadText(Path()), old + FixtureSection("3"));
+}
+
+TEST_F(SavedHandsTest, ReadOnlyProgramFolderIsReadAndTheUserFolderWritten) {
+  TempFolder user;
+  Game.Folders.UserDir = user.Path();
+  const std::string old = FixtureSection("1");
+  WriteText(Path(), old);
+  SavedHands().File.OpenUserFile();
+  ASSERT_TRUE(SaveBoard(SavedHands().File, FixtureBoard(), " ").Written.Ok);
+  EXPECT_EQ(ReadText(Path()), old);
+  EXPECT_EQ(ReadText(user / SavedHandsFileName), old + FixtureSection("2"));
+
+  // The program folder's file unreadable: the user folder gets nothing
+  // that would hide its boards.
+  std::filesystem::remove(user / SavedHandsFileName);
+  TFailingSource failing;
+  failing.OpenError = EACCES;
+  SavedHands().File.OpenUserFile(failing);
+  EXPECT_FALSE(SaveBoard(SavedHands().File, FixtureBoard(), " ").Saved);
+  EXPECT_FALSE(std::filesystem::exists(user / SavedHandsFileName));
+  EXPECT_EQ(ReadText(Path()), old);
+}
+
 // Replaying.
 
 TEST_F(SavedHandsTest, SavedBoardReadsBackAsItWasSaved) {
   TSavedHandsFile& file = Open("");
+  // Dealt by East, West declares, East-West vulnerable: none of them the
+  // replay's defaults.
   TFinishedBoard board = FixtureBoard();
+  board.Dealer = East;
+  board.Declarer = West;
+  board.Vulnerability = 2;
   board.LeadDirector = "SH";
   SaveBoard(file, board, "A comment");
+  EXPECT_EQ(file.Ini().ReadString("1", "Vulnerability", "-"), "EW");
   const TReplayResult replay = ReadSavedBoard(file.Ini(), "1");
   ASSERT_EQ(replay.Kind, TReplayResult::Ready) << replay.Message;
   const TSavedBoard& b = replay.Board;
   EXPECT_EQ(b.BoardNo, 1);
-  EXPECT_EQ(b.Dealer, board.Dealer);
-  EXPECT_EQ(b.Declarer, board.Declarer);
-  EXPECT_EQ(b.Vulnerability, board.Vulnerability);
-  EXPECT_EQ(b.DealText, board.DealText);
-  EXPECT_EQ(b.BidList, board.BidList);
-  EXPECT_EQ(b.Lights, board.Lights);
-  EXPECT_EQ(b.PointsText, board.PointsText);
-  EXPECT_EQ(b.HandSeedText, board.HandSeedText);
+  EXPECT_EQ(b.Dealer, East);
+  EXPECT_EQ(b.Declarer, West);
+  EXPECT_EQ(b.Vulnerability, 2);
+  EXPECT_EQ(b.DealText, FixtureDeal);
+  EXPECT_EQ(b.BidList, (Names{"1C", "P", "1S", "P", "2S", "P", "4S", "P", "P", "P"}));
+  EXPECT_EQ(b.Lights, (Names{"Y", "0", "G", "0", "Y", "0", "R", "0", "0", "0"}));
+  EXPECT_EQ(b.PointsText, "N:14 14 1 0");
+  EXPECT_EQ(b.HandSeedText, "-1234567");
   EXPECT_EQ(b.LeadDirector, "SH");
   EXPECT_EQ(b.Comment, "A comment");
   EXPECT_EQ(b.Holdings[North][Spades], RankBitOfChar('A') | RankBitOfChar('6') |
@@ -276,13 +416,39 @@ TEST(ReadSavedBoard, DamagedBoardIsRefusedWithItsNumber) {
   }
 }
 
-TEST(ReadSavedBoard, SectionThatIsNoBoardNumberDoesNothing) {
+TEST(ReadSavedBoard, SectionThatIsNoBoardNumberIsRefusedWithItsName) {
   const std::string body = std::string("Deal=") + FixtureDeal + "\r\nBids=P,P,P,P\r\nPoints=N:1 2 3 4\r\n";
-  const TIniFile ini("[best]\r\n" + body + "[-99]\r\n" + body + "[-98]\r\n" + body);
-  EXPECT_EQ(ReadSavedBoard(ini, "best").Kind, TReplayResult::NoBoard);
-  EXPECT_EQ(ReadSavedBoard(ini, "-99").Kind, TReplayResult::NoBoard);
+  struct TCase {
+    std::string name;
+    const char* why;  // "" when the board is played
+  };
+  const TCase cases[] = {
+      {"abc", "its name is no board number"},
+      {"12abc", "its name is no board number"},
+      {"99999999999999999999", "its number is above 2147483647"},
+      {"2147483648", "its number is above 2147483647"},
+      {"-2147483649", "its number is below -2147483648"},
+      {"-99", "its name -99 stands for no board"},
+      {"-98", ""},
+      {" 7 ", ""},
+  };
+  std::string text;
+  for (const TCase& c : cases) text += "[" + c.name + "]\r\n" + body;
+  const TIniFile ini(text);
+  for (const TCase& c : cases) {
+    const TReplayResult replay = ReadSavedBoard(ini, c.name);
+    if (*c.why == '\0') {
+      EXPECT_EQ(replay.Kind, TReplayResult::Ready) << c.name << ": " << replay.Message;
+      continue;
+    }
+    EXPECT_EQ(replay.Kind, TReplayResult::Damaged) << c.name;
+    EXPECT_EQ(replay.Message.rfind("Saved board \"" + c.name + "\" cannot be played: ", 0), 0u)
+        << replay.Message;
+    EXPECT_NE(replay.Message.find(c.why), std::string::npos) << replay.Message;
+  }
+  // Nothing chosen: nothing to say.
   EXPECT_EQ(ReadSavedBoard(ini, "").Kind, TReplayResult::NoBoard);
-  EXPECT_EQ(ReadSavedBoard(ini, "-98").Kind, TReplayResult::Ready);
+  EXPECT_EQ(ReadSavedBoard(ini, "").Message, "");
 }
 
 TEST(ReadSavedBoard, AcceptsEveryAuctionTheTableCanBid) {
@@ -322,8 +488,12 @@ TEST_F(SavedHandsTest, BoardAtTheTableIsSavedAndReplayedFromItsFirstCall) {
   expected.replace(expected.find("Plays=2H AH+ 5H 9H"), 18, "Plays=");  // no play record
   EXPECT_EQ(ReadText(Path()), expected);
 
-  // Another board comes, then the saved one is replayed.
+  // Another board comes, dealt by West with East declaring and everyone
+  // vulnerable; then the saved one is replayed.
   Game.BoardNo = 40;
+  Game.Dealer = West;
+  Game.Declarer = East;
+  Game.Vulnerability = 3;
   Game.DealText = "N:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432";
   Board.BidList = {"7N"};
   Board.HandSeedText = "1";
@@ -337,6 +507,9 @@ TEST_F(SavedHandsTest, BoardAtTheTableIsSavedAndReplayedFromItsFirstCall) {
   EXPECT_EQ(dealer::TheDealer.CurrentBoard.LeadDirector, "-");
   EXPECT_EQ(Game.LeadCode, "-");
   EXPECT_EQ(Game.Dealer, North);
+  EXPECT_EQ(Game.Declarer, South);
+  EXPECT_EQ(Game.Vulnerability, 1);  // North-South
+  EXPECT_EQ(Game.PlayerToPlay, North);  // the dealer calls first
   EXPECT_EQ(Game.Holdings[North][Spades], replay.Board.Holdings[North][Spades]);
   // The auction starts again from the first call.
   EXPECT_EQ(Game.GameState, PhaseAuction);

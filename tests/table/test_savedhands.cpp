@@ -9,6 +9,11 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
 #include "TableTestSupport.h"
 #include "board/BoardState.h"
 #include "board/SavedHands.h"
@@ -160,6 +165,44 @@ TEST_F(SavedHandWindows, SaveWritesTheBoardWithTheComment) {
   EXPECT_EQ(SavedText(), text);
 }
 
+TEST_F(SavedHandWindows, UnreadableFileIsToldOnceAndASaveIsRefused) {
+  // A folder where the file should be: it opens but cannot be read.
+  const std::string folder = Dir / "Saved Hands.INI";
+  std::filesystem::create_directory(folder);
+  const std::string inside = Section("1", "4S", "620", "old board");
+  WriteText(folder + "/old", inside);
+  InitModules(Dir.Path());
+  LoadSyntheticDeck();
+  desktop = std::make_unique<TDeskTop>(new TSplashScreen);
+  desktop->show();
+  const QString reason = QString::fromLatin1(std::strerror(EISDIR));
+  const auto told = [&] {
+    return std::count_if(TableServices().Prompts.begin(), TableServices().Prompts.end(),
+                         [&](const QString& p) { return p.contains(QString::fromStdString(folder)); });
+  };
+  ASSERT_EQ(told(), 1);
+  EXPECT_TRUE(TableServices().Prompts.back().contains(reason));
+  EXPECT_FALSE(desktop->PlaySavedHand->isEnabled());
+  EXPECT_FALSE(desktop->DeleteaSavedHand->isEnabled());
+  TableServices().Prompts.clear();
+
+  FinishBoard();
+  TableServices().DialogRunner = [](QDialog& dialog) {
+    dynamic_cast<TSaveForm&>(dialog).FormActivate();
+    return int(QDialog::Accepted);
+  };
+  desktop->SaveHandMenuClick();
+  ASSERT_EQ(TableServices().Prompts.size(), 1u);
+  EXPECT_TRUE(TableServices().Prompts[0].startsWith("This board is not saved."));
+  EXPECT_TRUE(TableServices().Prompts[0].contains(reason));
+  desktop->HandMenuButtons();  // after the save: not told again
+  desktop->CloseSavedHands();
+  EXPECT_EQ(TableServices().Prompts.size(), 1u);
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  const std::vector<std::uint8_t> kept = ReadBytes(folder + "/old");
+  EXPECT_EQ(std::string(kept.begin(), kept.end()), inside);
+}
+
 TEST_F(SavedHandWindows, DeleteErasesTheMarkedBoardAndTheNextSaveWritesItOut) {
   const std::string file = Section("1", "4S", "620", "") + Section("2", "3N", "400", "");
   Start(file);
@@ -208,6 +251,46 @@ TEST_F(SavedHandWindows, ReplayStartsTheSavedBoardOrSaysWhyItCannot) {
   EXPECT_EQ(board::Board.HandSeedText, "777");
   EXPECT_EQ(desktop->TableComment->text(), "kept comment");
   EXPECT_EQ(Game.GameState, PhaseAuction);
+}
+
+TEST_F(SavedHandWindows, BoardWhoseNameIsNoNumberIsRefusedWithAMessage) {
+  Start(Section("abc", "4S", "620", "") + Section("99999999999999999999", "4S", "620", "") +
+        Section("4", "4S", "620", ""));
+  SetPlayerName(Game.Options, "Anna");
+  struct TCase {
+    const char* name;
+    const char* why;
+  };
+  const TCase cases[] = {
+      {"abc", "its name is no board number"},
+      {"99999999999999999999", "its number is above 2147483647"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableServices().DialogRunner = [&](QDialog& dialog) {
+      auto& chooser = dynamic_cast<TGetSavedHandForm&>(dialog);
+      chooser.show();
+      chooser.FormActivate();
+      const board::TSortGrid& grid = chooser.Chooser().SH;
+      for (int row = 1; row < grid.RowCount(); ++row)
+        if (grid.Cell(0, row) == c.name) Click(*chooser.SH, 0, row);
+      EXPECT_EQ(chooser.ChosenSection(), c.name);
+      return int(QDialog::Accepted);
+    };
+    Game.BoardNo = 30;
+    const std::uint8_t phase = Game.GameState;
+    const std::string deal = Game.DealText;
+    TableServices().Prompts.clear();
+    desktop->ButSavedHandClick();
+    ASSERT_EQ(TableServices().Prompts.size(), 1u);
+    const QString message = TableServices().Prompts[0];
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Saved board \"%1\" cannot be played: ").arg(c.name)))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QString::fromLatin1(c.why))) << message.toStdString();
+    EXPECT_EQ(Game.BoardNo, 30);  // the table as it was
+    EXPECT_EQ(Game.GameState, phase);
+    EXPECT_EQ(Game.DealText, deal);
+  }
 }
 
 TEST(PagePlace, StandsAnInchInWhereItFitsAndShrinksOnlyWhenItMust) {
