@@ -559,6 +559,11 @@ TEST(SeqAudit, EachSystemsOwnRules) {
   ExpectRule("ten-card fit sold out", {
       {"1D 1H 1S 2H 2S P P P", 6, "A5.KT9763.K92.85", true, "Q52.A842.973.976"},
       {"1D 1H 1S 2H 2S P P P", 6, "A5.KT9763.K92.85", false, "Q52.A84.9763.976"},  // nine
+      // Unknown to both, but six clubs headed by the ace and 8 points
+      // balance when ten are there.
+      {"1H P 2H P P P", 6, "J.J96.T83.AQT943", true, "AT85.T.A965.J752"},
+      {"1H P 2H P P P", 6, "J.J96.T83.AQT943", false, "AT85.T7.A965.J75"},   // nine
+      {"1H P 2H P P P", 6, "J.J96.AK3.T98743", false, "A985.T.Q965.J752"},  // no honour
   });
 
   // The system's two-suited bid over their opening is not passed.

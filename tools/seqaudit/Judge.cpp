@@ -1465,6 +1465,38 @@ void JudgeSoldOut(const TAuction& a, std::vector<TFlag>& out) {
       }
     }
   }
+  // Ten trumps between the two hands and 16 points: a seat holding five
+  // or more of them headed by the A, the K or the Q J, with 8 points of
+  // its own, has a suit to bid, and passing it out to two of theirs lets
+  // them make a contract the side could have outbid.
+  const int seat1 = (declaring + 1) % 4, seat2 = (declaring + 3) % 4;
+  const int points = a.HandOfSeat(seat1).Points() + a.HandOfSeat(seat2).Points();
+  for (int suit = 0; suit < 4 && points >= 16; ++suit) {
+    const int held = a.HandOfSeat(seat1).Length(suit) + a.HandOfSeat(seat2).Length(suit);
+    if (suit == BidStrain(contract) || held < 10 || CheapestLevel(contract, suit) > 3) continue;
+    // The longer holding first.
+    int seats[2] = {seat1, seat2};
+    if (a.HandOfSeat(seat2).Length(suit) > a.HandOfSeat(seat1).Length(suit)) {
+      std::swap(seats[0], seats[1]);
+    }
+    for (const int seat : seats) {
+      const THand& h = a.HandOfSeat(seat);
+      const bool headed = h.Holds(suit, 14) || h.Holds(suit, 13) ||
+                          (h.Holds(suit, 12) && h.Holds(suit, 11));
+      if (h.Length(suit) < 5 || !headed || h.Points() < 8) continue;
+      bool flagged = false;
+      for (const TFlag& f : out) flagged |= f.Seat == seat && f.Call > last;
+      if (flagged) return;
+      for (int j = last + 1; j < a.Count(); ++j) {
+        if (a.SeatOf(j) != seat || a.Call(j) != CallPass) continue;
+        out.push_back({seat, j, "ten-card fit sold out",
+                       "lets them play " + CallName(contract) + " with " + std::to_string(held) +
+                           " " + SuitName(suit) + " between the hands, " +
+                           std::to_string(h.Length(suit)) + " of them, and " + Pts(points)});
+        return;
+      }
+    }
+  }
 }
 
 // ---------------------------------------------------------------------
