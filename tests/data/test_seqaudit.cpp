@@ -557,8 +557,8 @@ TEST(SeqAudit, EachSystemsOwnRules) {
   // A ten-card fit does not sell out at the two level: six hearts facing
   // a raise, 16 points between the hands.
   ExpectRule("ten-card fit sold out", {
-      {"1D 1H 1S 2H 2S P P P", 6, "A5.KT9763.K92.85", true, "Q52.A842.973.976"},
-      {"1D 1H 1S 2H 2S P P P", 6, "A5.KT9763.K92.85", false, "Q52.A84.9763.976"},  // nine
+      {"1D 1H 1S 2H 2S P P P", 6, "A5.T98763.K92.K5", true, "Q52.A842.973.976"},
+      {"1D 1H 1S 2H 2S P P P", 6, "A5.T98763.K92.K5", false, "Q52.A84.9763.976"},  // nine
       // Unknown to both, but six clubs headed by the ace and 8 points
       // balance when ten are there.
       {"1H P 2H P P P", 6, "J.J96.T83.AQT943", true, "AT85.T.A965.J752"},
