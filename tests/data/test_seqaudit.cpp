@@ -242,7 +242,7 @@ TEST(SeqAudit, ResponsesAndRebids) {
   });
   ExpectRule("notrump rebid", {
       {"1D P 1S P 1NT P P P", 5, "A52.AK4.KJ73.Q62", true},  // 17
-      {"1D P 1S P 1NT P P P", 5, "A52.K4.KJ7432.Q2", false},
+      {"1D P 1S P 1NT P P P", 5, "A52.K4.KJ7432.Q2", true},   // six diamonds: not balanced
       {"1D P 1S P 1NT P P P", 5, "A52.K.KJ732.Q962", true},  // a singleton
   });
   ExpectRule("reverse", {
@@ -446,6 +446,138 @@ TEST(SeqAudit, LaterTurnsAndSellingOut) {
       {"1D 1H 1S 2H 2S P P P", 6, "AT.KT9763.KQ9.Q8", true, "Q52.A84.J73.9762"},
       {"1D 1H 1S 2H 2S P P P", 6, "AT5.KT976.KQ9.Q8", false, "Q42.A84.J73.9762"},
   });
+}
+
+// The rules that each system states in its own header keys.
+TEST(SeqAudit, EachSystemsOwnRules) {
+  // The rule of 20 opens one of a suit, whatever the points: such a hand
+  // neither preempts nor opens a weak two nor passes.
+  TSystemValues twenty;
+  twenty.RuleOfTwenty = true;
+  twenty.WeakTwo = {5, 11};
+  twenty.Preempt = {5, 10};
+  ExpectRule("preempt", {
+      {"4H P P P", 1, "5.KQJ98752.5.K32", true},     // 9 and 8-3: 20
+      {"4H P P P", 1, "5.KQJ98752.5.J32", false},    // 7: 18
+  }, twenty);
+  ExpectRule("weak two", {
+      {"2S P P P", 1, "KQJ962.85.A743.5", true},     // 10 and 6-4
+      {"2S P P P", 1, "KQJ962.854.A73.5", false},    // 10 and 6-3: 19
+  }, twenty);
+  ExpectRule("opening missed", {
+      {"P P P P", 1, "Q98762.5.AK752.3", true},      // 9 and 6-5
+      {"P P P P", 1, "KQJ62.5.K9752.32", false},     // 9 and 5-5: 19
+  }, twenty);
+  ExpectRule("opening missed", {{"P P P P", 1, "Q98762.5.AK752.3", false}});
+
+  // A four-card side major in a weak two or a preempt, where the system
+  // forbids it.
+  TSystemValues noSideMajor;
+  noSideMajor.PreemptSideMajor = false;
+  ExpectRule("side major", {
+      {"2S P P P", 1, "KQJ962.Q854.73.5", true},
+      {"2S P P P", 1, "KQJ962.854.Q73.5", false},
+      {"3D P P P", 1, "5.QJ85.KQJ9642.2", true},
+  }, noSideMajor);
+  ExpectRule("side major", {{"2S P P P", 1, "KQJ962.Q854.73.5", false}});
+
+  // Which minor opens with four cards in each.
+  TSystemValues stronger, diamonds, clubs;
+  stronger.FourFourMinors = seqc::TFourFourMinors::Stronger;
+  diamonds.FourFourMinors = seqc::TFourFourMinors::Diamonds;
+  clubs.FourFourMinors = seqc::TFourFourMinors::Clubs;
+  ExpectRule("opening suit", {
+      {"1C P P P", 1, "K52.Q4.AQ73.J962", true},     // 6 in diamonds, 1 in clubs
+      {"1D P P P", 1, "K52.Q4.AQ73.J962", false},
+      {"1C P P P", 1, "K52.Q4.J973.AQ62", false},
+      {"1C P P P", 1, "K52.Q4.KJ73.AJ62", false},    // as strong: clubs
+  }, stronger);
+  ExpectRule("opening suit", {{"1C P P P", 1, "K52.Q4.J973.AQ62", true},
+                              {"1D P P P", 1, "K52.Q4.J973.AQ62", false}},
+             diamonds);
+  ExpectRule("opening suit", {{"1D P P P", 1, "K52.Q4.AQ73.J962", true},
+                              {"1C P P P", 1, "K52.Q4.AQ73.J962", false}},
+             clubs);
+  ExpectRule("opening suit", {{"1C P P P", 1, "K52.Q4.AQ73.J962", false}});
+
+  // A balanced hand in the notrump range opens 1NT: 5-3-3-2 with a
+  // five-card minor too, where the system says so.
+  TSystemValues minorFive;
+  minorFive.NoTrumpFives = seqc::TNotrumpFives::Minor;
+  ExpectRule("opening suit", {
+      {"1D P P P", 1, "K52.Q4.AQJ73.K62", true},
+      {"1S P P P", 1, "AQJ73.Q4.K52.K62", false},    // a five-card major
+  }, minorFive);
+  ExpectRule("opening suit", {{"1D P P P", 1, "K52.Q4.AQJ73.K62", false}});
+
+  // Notrump rebids are balanced, with the unbid suits stopped where the
+  // system asks it.
+  ExpectRule("notrump rebid", {
+      {"1D P 1S P 1NT P P P", 5, "A5.K52.KJ73.Q962", false},
+      {"1D P 1S P 1NT P P P", 5, "A5.K2.KJ732.Q962", true},   // 5-4-2-2
+      {"1D P 1S P 2NT P P P", 5, "A5.852.AKJ73.AK2", false},
+  });
+  TSystemValues stoppers;
+  stoppers.TwoNoTrumpRebidStoppers = true;
+  ExpectRule("notrump rebid", {
+      {"1D P 1S P 2NT P P P", 5, "A5.852.AKJ73.AK2", true},    // hearts unstopped
+      {"1D P 1S P 2NT P P P", 5, "A5.K52.AKJ73.K62", false},
+  }, stoppers);
+
+  // Every raise has the trumps that the system's raise of its kind promises.
+  TSystemValues threeForLimit;
+  threeForLimit.LimitRaiseTrumps = 3;
+  ExpectRule("limit raise", {{"1S P 3S P P P", 3, "AK5.K843.QJ7.862", false}}, threeForLimit);
+  ExpectRule("support denied", {{"1H P 1NT P P P", 3, "K52.843.QJ7.KJ86", true}},
+             threeForLimit);
+  ExpectRule("support denied", {{"1H P 1NT P P P", 3, "K52.843.QJ7.KJ86", false}});
+  ExpectRule("single raise", {
+      {"1H 1S 2H P P P", 3, "852.K84.Q73.J962", true},   // three trumps, four promised
+      {"1H 1S 2H P P P", 3, "852.K842.Q73.J96", false},
+  }, FourCardSystem());
+  ExpectRule("single raise", {
+      {"1D P 2D P P P", 3, "852.84.KQ7.J9632", true},    // three diamonds
+      {"1D P 2D P P P", 3, "852.84.KQ73.J963", false},
+  });
+  ExpectRule("opener's raise", {
+      {"1C P 1H P 2H P P P", 5, "A52.K84.K7.QJ962", true},
+      {"1C P 1H P 2H P P P", 5, "A5.K842.K7.QJ962", false},
+  });
+  TSystemValues shapely;
+  shapely.PreemptiveRaise = {3, 8};
+  shapely.PreemptiveRaiseTrumps = 5;
+  shapely.PreemptiveRaiseShort = true;
+  ExpectRule("preemptive raise", {
+      {"1H P 4H P P P", 3, "5.Q8643.J8732.52", false},
+      {"1H P 4H P P P", 3, "52.Q8643.J873.52", true},    // no singleton
+      {"1H 1S 4H P P P", 3, "5.Q864.J87432.52", true},   // four trumps, over their overcall
+      {"1H 1S 4H P P P", 3, "5.Q8643.J8732.52", false},
+  }, shapely);
+
+  // A ten-card fit does not sell out at the two level: six hearts facing
+  // a raise, 16 points between the hands.
+  ExpectRule("ten-card fit sold out", {
+      {"1D 1H 1S 2H 2S P P P", 6, "A5.T98763.K92.K5", true, "Q52.A842.973.976"},
+      {"1D 1H 1S 2H 2S P P P", 6, "A5.T98763.K92.K5", false, "Q52.A84.9763.976"},  // nine
+      // Unknown to both, but six clubs headed by the ace and 8 points
+      // balance when ten are there.
+      {"1H P 2H P P P", 6, "J.J96.T83.AQT943", true, "AT85.T.A965.J752"},
+      {"1H P 2H P P P", 6, "J.J96.T83.AQT943", false, "AT85.T7.A965.J75"},   // nine
+      {"1H P 2H P P P", 6, "J.J96.AK3.T98743", false, "A985.T.Q965.J752"},  // no honour
+  });
+
+  // The system's two-suited bid over their opening is not passed.
+  TSystemValues twoSuited;
+  twoSuited.TwoSuiters.MichaelsOverMinors = true;
+  twoSuited.TwoSuiters.Bicolour = true;
+  twoSuited.TwoSuiters.Least = 8;
+  ExpectRule("two-suiter missed", {
+      {"1S P P P", 2, "5.KJ963.82.KJ975", true},     // hearts and clubs, 8
+      {"1S P P P", 2, "5.QJ963.82.KJ975", false},    // 7
+      {"1C P P P", 2, "KJ963.KJ975.82.5", true},     // both majors
+      {"1H P P P", 2, "5.82.KJ963.KJ975", false},    // the minors: no unusual 2NT here
+  }, twoSuited);
+  ExpectRule("two-suiter missed", {{"1S P P P", 2, "5.KJ963.82.KJ975", false}});
 }
 
 // The tool, as the tests of the shipped systems run it: with --check a

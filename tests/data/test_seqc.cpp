@@ -148,7 +148,15 @@ TEST(Seqc, SystemValuesAreReadAndLeftOutOfTheRecords) {
       "raise: 6-9, four trumps\n"
       "jump overcalls: weak 5-9\n"
       "negative double: no\n"
-      "ace asking: keycards 0314\n";
+      "ace asking: keycards 0314\n"
+      "four-four minors: the stronger\n"
+      "notrump rebid stoppers: two notrump\n"
+      "side major in preempts: no\n"
+      "limit raise: 10-12, three trumps\n"
+      "preemptive raise: 3-8, five trumps, a singleton\n"
+      "minor raise: five trumps\n"
+      "opener's raise: three trumps\n"
+      "two-suiters: Michaels over minors, bicolour cue bid, 8+\n";
   TCompiledSystem with = CompileSystem(values + Source(1, ""), Tables());
   TCompiledSystem without = CompileSystem(Source(0, ""), Tables());
   ASSERT_TRUE(with.Ok()) << with.Errors[0].Message;
@@ -166,9 +174,24 @@ TEST(Seqc, SystemValuesAreReadAndLeftOutOfTheRecords) {
   EXPECT_EQ(v.WeakJumpOvercall.Max, 9);
   EXPECT_FALSE(v.NegativeDouble);
   EXPECT_EQ(v.AceAsking, TAceAsking::KeyCards0314);
+  EXPECT_EQ(v.FourFourMinors, seqc::TFourFourMinors::Stronger);
+  EXPECT_FALSE(v.OneNoTrumpRebidStoppers);
+  EXPECT_TRUE(v.TwoNoTrumpRebidStoppers);
+  EXPECT_FALSE(v.PreemptSideMajor);
+  EXPECT_EQ(v.LimitRaiseTrumps, 3);
+  EXPECT_EQ(v.PreemptiveRaise.Max, 8);
+  EXPECT_EQ(v.PreemptiveRaiseTrumps, 5);
+  EXPECT_TRUE(v.PreemptiveRaiseShort);
+  EXPECT_EQ(v.MinorRaiseTrumps, 5);
+  EXPECT_EQ(v.OpenerRaiseTrumps, 3);
+  EXPECT_TRUE(v.TwoSuiters.MichaelsOverMinors && v.TwoSuiters.Bicolour);
+  EXPECT_FALSE(v.TwoSuiters.MichaelsOverMajors || v.TwoSuiters.UnusualNotrump);
+  EXPECT_EQ(v.TwoSuiters.Least, 8);
   // Left out, a value keeps its standard figure.
   EXPECT_EQ(v.TakeoutDouble, 12);
   EXPECT_EQ(without.Values.MajorLength, 5);
+  EXPECT_EQ(without.Values.NoTrumpFives, seqc::TNotrumpFives::None);
+  EXPECT_FALSE(without.Values.TwoSuiters.Any());
 
   const std::vector<std::pair<std::string, std::string>> bad = {
       {"opening: 12", ""},  // a single figure is a range of one: sound
@@ -184,6 +207,16 @@ TEST(Seqc, SystemValuesAreReadAndLeftOutOfTheRecords) {
       {"negative double: maybe", "\"yes\" or \"no\""},
       {"ace asking: roman", "\"aces\", \"keycards 1430\""},
       {"notrump: 15-17\nnotrump: 15-17", "\"notrump\" is given twice"},
+      {"notrump: 15-17, five-card minor", ""},
+      {"notrump: 15-17, six-card minor", "\"five-card minor\" or \"five-card suit\""},
+      {"four-four minors: the weaker", "\"diamonds\", \"clubs\" or \"the stronger\""},
+      {"notrump rebid stoppers: some", "\"none\", \"two notrump\" or \"both\""},
+      {"side major in preempts: rarely", "\"yes\" or \"no\""},
+      {"preemptive raise: 3-8", "the trumps such as five trumps"},
+      {"preemptive raise: 3-8, five trumps, a void", "the trumps such as five trumps"},
+      {"opener's raise: five trumps", "three or four"},
+      {"two-suiters: 8+", "\"michaels\""},
+      {"two-suiters: ghestem, 8+", "\"michaels\""},
   };
   for (const auto& [line, message] : bad) {
     TCompiledSystem s = CompileSystem("file: T.seq\n" + line + "\n" + Source(1, ""), Tables());

@@ -182,14 +182,55 @@ int OtherFourCardMajor(const THand& h, int ours, int theirs) {
   return -1;
 }
 
-// A hand that opens the bidding: the system's points, or its rule of 20,
-// or a hand whose shape makes up for a point or two short of it.
+// A hand that opens the bidding: the system's points, or its rule of 20
+// (points and the two longest suits make 20, however few the points), or
+// a ten-count whose shape makes up for a point or two short of it.
 bool OpeningValues(const THand& h, const TSystemValues& sys) {
   int points = h.Points();
   if (points >= sys.Opening.Min) return true;
-  if (points < 10) return false;
   if (sys.RuleOfTwenty && points + TwoLongest(h) >= 20) return true;
+  if (points < 10) return false;
   return points + TwoLongest(h) >= 22;
+}
+
+// A balanced hand that the system opens 1NT in its range: 4-3-3-3 and
+// 4-4-3-2, and the 5-3-3-2 hands its notrump takes.
+bool NotrumpShape(const THand& h, const TSystemValues& sys) {
+  if (!h.Balanced()) return false;
+  if (h.Longest() == 4) return true;
+  const bool minorFive = h.Length(Clubs) == 5 || h.Length(Diamonds) == 5;
+  return sys.NoTrumpFives == seqc::TNotrumpFives::Any ||
+         (sys.NoTrumpFives == seqc::TNotrumpFives::Minor && minorFive);
+}
+
+// A major of four cards or more besides the preempt's suit.
+int SideMajor(const THand& h, int suit) {
+  for (int major = Hearts; major <= Spades; ++major) {
+    if (major != suit && h.Length(major) >= 4) return major;
+  }
+  return -1;
+}
+
+// The two suits the system's cue bid or unusual 2NT over their opening of
+// one shows, when the hand holds five of each and the points; empty when
+// it does not.
+std::string SystemTwoSuiter(const THand& h, const TSystemValues& sys, int theirs) {
+  const seqc::TTwoSuiters& two = sys.TwoSuiters;
+  if (!two.Any() || h.Points() < two.Least) return {};
+  const bool minors = h.Length(Clubs) >= 5 && h.Length(Diamonds) >= 5;
+  if (!IsMajor(theirs)) {
+    if (two.MichaelsOverMinors && h.Length(Hearts) >= 5 && h.Length(Spades) >= 5) {
+      return "both majors, a cue bid";
+    }
+    return {};
+  }
+  const int other = 5 - theirs;
+  if ((two.MichaelsOverMajors || two.Bicolour) && h.Length(other) >= 5 &&
+      (h.Length(Clubs) >= 5 || h.Length(Diamonds) >= 5)) {
+    return std::string(SuitName(other)) + " and a minor, a cue bid";
+  }
+  if (two.UnusualNotrump && minors) return "both minors, the unusual 2NT";
+  return {};
 }
 
 // The lowest level at which a strain can be bid over the last bid.
@@ -435,9 +476,27 @@ void JudgeOpeningSeat(const TTurn& t) {
         return;
       }
     }
-    if (sys.NoTrump.Holds(points) && h.Balanced() && h.Longest() == 4) {
+    if (sys.NoTrump.Holds(points) && NotrumpShape(h, sys)) {
       t.Flag("opening suit", "opens one of a suit on a balanced " + Pts(points) +
                                  ", a notrump opening");
+      return;
+    }
+    const bool fourFourMinors = h.Length(Clubs) == 4 && h.Length(Diamonds) == 4;
+    const bool majorOpenable =
+        h.Length(Hearts) >= sys.MajorLength || h.Length(Spades) >= sys.MajorLength;
+    if (fourFourMinors && !IsMajor(strain) && !majorOpenable &&
+        sys.FourFourMinors != seqc::TFourFourMinors::Either) {
+      int minor = Clubs;
+      if (sys.FourFourMinors == seqc::TFourFourMinors::Diamonds) minor = Diamonds;
+      if (sys.FourFourMinors == seqc::TFourFourMinors::Stronger &&
+          h.SuitPoints(Diamonds) > h.SuitPoints(Clubs)) {
+        minor = Diamonds;
+      }
+      if (strain != minor) {
+        t.Flag("opening suit", "opens " + CallName(t.C) + " with four cards in each minor, " +
+                                   std::to_string(h.SuitPoints(Diamonds)) + " points in diamonds and " +
+                                   std::to_string(h.SuitPoints(Clubs)) + " in clubs");
+      }
     }
     return;
   }
@@ -458,6 +517,12 @@ void JudgeOpeningSeat(const TTurn& t) {
       t.Flag("weak two", "opens " + CallName(t.C) + " on " + Pts(points));
     } else if (h.TopHonours(strain) == 0 || h.Honours(strain) < 2) {
       t.Flag("weak two", "opens " + CallName(t.C) + " on a poor suit");
+    } else if (OpeningValues(h, sys)) {
+      t.Flag("weak two", "opens " + CallName(t.C) + " on " + Pts(points) + " and " +
+                             std::to_string(TwoLongest(h)) + " cards in two suits, an opening hand");
+    } else if (!sys.PreemptSideMajor && SideMajor(h, strain) >= 0) {
+      t.Flag("side major", "opens " + CallName(t.C) + " with four " +
+                               SuitName(SideMajor(h, strain)));
     }
     return;
   }
@@ -465,13 +530,17 @@ void JudgeOpeningSeat(const TTurn& t) {
     const int n = h.Length(strain);
     if (n < (level == 3 ? 7 : 8) - (t.I == 2 ? 1 : 0)) {
       t.Flag("preempt", "opens " + CallName(t.C) + " with " + std::to_string(n) + " cards");
-    } else if (t.I < 3 && (level == 3 ? OpeningValues(h, sys) : points >= sys.Opening.Min)) {
+    } else if (t.I < 3 && (level == 3 || sys.RuleOfTwenty ? OpeningValues(h, sys)
+                                                           : points >= sys.Opening.Min)) {
       t.Flag("preempt", "opens " + CallName(t.C) + " on " + Pts(points) +
                             " and an opening hand");
     } else if (!sys.Preempt.Holds(points)) {
       t.Flag("preempt", "opens " + CallName(t.C) + " on " + Pts(points));
     } else if (level == 3 && h.TopHonours(strain) == 0) {
       t.Flag("preempt", "opens " + CallName(t.C) + " on a poor suit");
+    } else if (!sys.PreemptSideMajor && SideMajor(h, strain) >= 0) {
+      t.Flag("side major", "opens " + CallName(t.C) + " with four " +
+                               SuitName(SideMajor(h, strain)));
     }
   }
 }
@@ -479,6 +548,21 @@ void JudgeOpeningSeat(const TTurn& t) {
 // ---------------------------------------------------------------------
 // Responses to partner's natural opening of one of a suit, the next
 // opponent passing.
+
+// Responder's jump to game in opener's major, with or without their
+// overcall: the system's preemptive raise.
+void JudgePreemptiveRaise(const TTurn& t, int suit) {
+  const THand& h = t.H;
+  const TSystemValues& sys = t.Sys;
+  const int n = h.Length(suit);
+  if (n < sys.PreemptiveRaiseTrumps) {
+    t.Flag("preemptive raise", "jumps to game with " + std::to_string(n) + " trumps");
+  } else if (sys.PreemptiveRaiseShort && Shortest(h) > 1) {
+    t.Flag("preemptive raise", "jumps to game without a singleton");
+  } else if (h.Points() > sys.PreemptiveRaise.Max) {
+    t.Flag("preemptive raise", "jumps to game on " + Pts(h.Points()));
+  }
+}
 
 void JudgeResponse(const TTurn& t, int opening) {
   const THand& h = t.H;
@@ -503,8 +587,11 @@ void JudgeResponse(const TTurn& t, int opening) {
         return;
       }
     }
-    const int support = sys.MajorLength >= 5 ? 3 : 4;
-    if (IsMajor(suit) && h.Length(suit) >= support && points <= sys.Raise.Max) {
+    const int support = sys.MajorLength >= 5 ? std::min(3, sys.RaiseTrumps) : sys.RaiseTrumps;
+    const bool raise = h.Length(suit) >= support && points <= sys.Raise.Max;
+    const bool limit = h.Length(suit) >= std::max(support, sys.LimitRaiseTrumps) &&
+                       sys.LimitRaise.Holds(points);
+    if (IsMajor(suit) && (raise || limit)) {
       t.Flag("support denied", "answers 1NT with " + std::to_string(h.Length(suit)) + " " +
                                    SuitName(suit) + " and " + Pts(points) + ", a raise");
     }
@@ -524,13 +611,24 @@ void JudgeResponse(const TTurn& t, int opening) {
   }
   if (strain == suit && IsMajor(suit) && level == 3) {
     const int dummy = DummyPoints(h, suit);
-    if (h.Length(suit) < 4) {
+    if (h.Length(suit) < sys.LimitRaiseTrumps) {
       t.Flag("limit raise", "jumps to three with " + std::to_string(h.Length(suit)) + " trumps");
     } else if (dummy >= sys.LimitRaise.Max + 2) {
       t.Flag("limit raise", "invites with " + std::to_string(dummy) +
                                 " dummy points, the values of game");
     } else if (dummy < sys.LimitRaise.Min - 1) {
       t.Flag("limit raise", "invites on " + std::to_string(dummy) + " dummy points");
+    }
+    return;
+  }
+  if (strain == suit && IsMajor(suit) && level == 4) {
+    JudgePreemptiveRaise(t, suit);
+    return;
+  }
+  if (strain == suit && !IsMajor(suit) && level == 2) {
+    if (h.Length(suit) < sys.MinorRaiseTrumps) {
+      t.Flag("single raise", "raises " + std::string(SuitName(suit)) + " with " +
+                                 std::to_string(h.Length(suit)) + " trumps");
     }
     return;
   }
@@ -585,6 +683,16 @@ void JudgeContestedResponse(const TTurn& t, int opening) {
       }
     }
     return;
+  }
+  if (IsSuitBid(t.C) && BidStrain(t.C) == suit && IsMajor(suit)) {
+    if (BidLevel(t.C) == 2 && h.Length(suit) < sys.RaiseTrumps) {
+      t.Flag("single raise", "raises with " + std::to_string(h.Length(suit)) + " trumps");
+      return;
+    }
+    if (BidLevel(t.C) == 4) {
+      JudgePreemptiveRaise(t, suit);
+      return;
+    }
   }
   if (!IsBid(t.C) || theirSuit < 0 || !sys.NegativeDouble) return;
   // With negative doubles a new major at the one level shows five, and
@@ -654,9 +762,25 @@ void JudgeOpenerRebid(const TTurn& t, int opening, int response) {
     const seqc::TPointRange& range = level == 1 ? sys.NoTrumpRebid : sys.TwoNoTrumpRebid;
     if (!range.Holds(points)) {
       t.Flag("notrump rebid", "rebids " + CallName(t.C) + " on " + Pts(points));
-    } else if (Shortest(h) <= 1) {
-      t.Flag("notrump rebid", "rebids " + CallName(t.C) + " with a singleton");
+      return;
     }
+    if (!h.Balanced()) {
+      t.Flag("notrump rebid", "rebids " + CallName(t.C) + " unbalanced");
+      return;
+    }
+    if (level == 1 ? sys.OneNoTrumpRebidStoppers : sys.TwoNoTrumpRebidStoppers) {
+      for (int other = 0; other < 4; ++other) {
+        if (other == suit || other == BidStrain(answer) || Stopper(h, other)) continue;
+        t.Flag("notrump rebid", "rebids " + CallName(t.C) + " without a stopper in " +
+                                    SuitName(other));
+        return;
+      }
+    }
+    return;
+  }
+  if (strain == BidStrain(answer) && strain != suit && h.Length(strain) < sys.OpenerRaiseTrumps) {
+    t.Flag("opener's raise", "raises " + std::string(SuitName(strain)) + " with " +
+                                 std::to_string(h.Length(strain)) + " of them");
     return;
   }
   if (level == 2 && strain != NoTrump && strain > suit && strain != BidStrain(answer) &&
@@ -1036,6 +1160,12 @@ void JudgeDefenderFirstAction(const TTurn& t) {
     }
     if (!natural || (!direct && !balancing)) return;
     std::string action;
+    if (direct && level == 1 && strain != NoTrump) {
+      if (const std::string two = SystemTwoSuiter(h, sys, strain); !two.empty()) {
+        t.Flag("two-suiter missed", "passes " + Pts(h.Points()) + " with " + two);
+        return;
+      }
+    }
     if (level == 1 && strain != NoTrump) {
       action = direct ? ActionOverSuit(h, sys, strain) : BalancingAction(h, strain);
     } else if (open == MakeBid(1, NoTrump)) {
@@ -1312,14 +1442,58 @@ void JudgeSoldOut(const TAuction& a, std::vector<TFlag>& out) {
       }
       if (partnerShows == 0) continue;
       const int fit = h.Length(suit) + partnerShows;
+      const int held = h.Length(suit) + a.HandOfSeat((seat + 2) % 4).Length(suit);
       const int level = CheapestLevel(contract, suit);
       const int points = h.Points() + a.HandOfSeat((seat + 2) % 4).Points();
+      // Ten trumps: the law of total tricks takes the side to the three
+      // level whatever the points, when the seat knows of them; knowing
+      // of nine, with the tenth there and the points, too.
+      if (level <= 3 && held >= 10 &&
+          ((fit >= 10 && points >= 14) || (fit >= 9 && points >= 16))) {
+        out.push_back({seat, j, "ten-card fit sold out",
+                       "lets them play " + CallName(contract) + " with " +
+                           std::to_string(held) + " " + SuitName(suit) + " between the hands, " +
+                           std::to_string(h.Length(suit)) + " of them, and " + Pts(points)});
+        break;
+      }
       if (fit >= 9 && level <= fit - 6 && level <= 3 && points >= 17) {
         out.push_back({seat, j, "sold out",
                        "lets them play " + CallName(contract) + " knowing of " +
                            std::to_string(fit) + " " + SuitName(suit) + " with " +
                            std::to_string(h.Length(suit)) + " of them"});
         break;
+      }
+    }
+  }
+  // Ten trumps between the two hands and 16 points: a seat holding five
+  // or more of them headed by the A, the K or the Q J, with 8 points of
+  // its own, has a suit to bid, and passing it out to two of theirs lets
+  // them make a contract the side could have outbid.
+  const int seat1 = (declaring + 1) % 4, seat2 = (declaring + 3) % 4;
+  const int points = a.HandOfSeat(seat1).Points() + a.HandOfSeat(seat2).Points();
+  for (int suit = 0; suit < 4 && points >= 16; ++suit) {
+    const int held = a.HandOfSeat(seat1).Length(suit) + a.HandOfSeat(seat2).Length(suit);
+    if (suit == BidStrain(contract) || held < 10 || CheapestLevel(contract, suit) > 3) continue;
+    // The longer holding first.
+    int seats[2] = {seat1, seat2};
+    if (a.HandOfSeat(seat2).Length(suit) > a.HandOfSeat(seat1).Length(suit)) {
+      std::swap(seats[0], seats[1]);
+    }
+    for (const int seat : seats) {
+      const THand& h = a.HandOfSeat(seat);
+      const bool headed = h.Holds(suit, 14) || h.Holds(suit, 13) ||
+                          (h.Holds(suit, 12) && h.Holds(suit, 11));
+      if (h.Length(suit) < 5 || !headed || h.Points() < 8) continue;
+      bool flagged = false;
+      for (const TFlag& f : out) flagged |= f.Seat == seat && f.Call > last;
+      if (flagged) return;
+      for (int j = last + 1; j < a.Count(); ++j) {
+        if (a.SeatOf(j) != seat || a.Call(j) != CallPass) continue;
+        out.push_back({seat, j, "ten-card fit sold out",
+                       "lets them play " + CallName(contract) + " with " + std::to_string(held) +
+                           " " + SuitName(suit) + " between the hands, " +
+                           std::to_string(h.Length(suit)) + " of them, and " + Pts(points)});
+        return;
       }
     }
   }

@@ -123,8 +123,35 @@ const TKey Keys[] = {
      [](const auto& items, TSystemValues& v) {
        return items.size() == 1 && ReadCards(items[0], v.DiamondLength) && v.DiamondLength <= 4;
      }},
-    {"notrump", "points such as 15-17",
-     [](const auto& items, TSystemValues& v) { return OneRange(items, v.NoTrump); }},
+    {"notrump", "points such as 15-17, and \"five-card minor\" or \"five-card suit\" when "
+                "5-3-3-2 hands in the range open it too",
+     [](const auto& items, TSystemValues& v) {
+       if (items.empty() || items.size() > 2 || !ReadRange(items[0], v.NoTrump)) return false;
+       v.NoTrumpFives = TNotrumpFives::None;
+       if (items.size() == 1) return true;
+       if (items[1] == "five-card minor") v.NoTrumpFives = TNotrumpFives::Minor;
+       else if (items[1] == "five-card suit") v.NoTrumpFives = TNotrumpFives::Any;
+       else return false;
+       return true;
+     }},
+    {"four-four minors", "\"diamonds\", \"clubs\" or \"the stronger\"",
+     [](const auto& items, TSystemValues& v) {
+       if (items.size() != 1) return false;
+       if (items[0] == "diamonds") v.FourFourMinors = TFourFourMinors::Diamonds;
+       else if (items[0] == "clubs") v.FourFourMinors = TFourFourMinors::Clubs;
+       else if (items[0] == "the stronger") v.FourFourMinors = TFourFourMinors::Stronger;
+       else return false;
+       return true;
+     }},
+    {"notrump rebid stoppers", "\"none\", \"two notrump\" or \"both\"",
+     [](const auto& items, TSystemValues& v) {
+       if (items.size() != 1) return false;
+       v.OneNoTrumpRebidStoppers = items[0] == "both";
+       v.TwoNoTrumpRebidStoppers = items[0] == "both" || items[0] == "two notrump";
+       return items[0] == "none" || items[0] == "two notrump" || items[0] == "both";
+     }},
+    {"side major in preempts", "\"yes\" or \"no\"",
+     [](const auto& items, TSystemValues& v) { return YesNo(items, v.PreemptSideMajor); }},
     {"notrump rebid", "points such as 12-14",
      [](const auto& items, TSystemValues& v) { return OneRange(items, v.NoTrumpRebid); }},
     {"two notrump", "points such as 20-21",
@@ -155,8 +182,52 @@ const TKey Keys[] = {
        if (items.empty() || items.size() > 2 || !ReadRange(items[0], v.Raise)) return false;
        return items.size() == 1 || ReadCards(items[1], v.RaiseTrumps);
      }},
-    {"limit raise", "points such as 10-12",
-     [](const auto& items, TSystemValues& v) { return OneRange(items, v.LimitRaise); }},
+    {"limit raise", "points such as 10-12, and the trumps: three or four",
+     [](const auto& items, TSystemValues& v) {
+       if (items.empty() || items.size() > 2 || !ReadRange(items[0], v.LimitRaise)) return false;
+       return items.size() == 1 || ReadCards(items[1], v.LimitRaiseTrumps);
+     }},
+    {"preemptive raise", "points such as 3-8, the trumps such as five trumps, and "
+                         "\"a singleton\" when it shows one",
+     [](const auto& items, TSystemValues& v) {
+       if (items.size() < 2 || items.size() > 3 || !ReadRange(items[0], v.PreemptiveRaise) ||
+           !ReadCards(items[1], v.PreemptiveRaiseTrumps)) {
+         return false;
+       }
+       v.PreemptiveRaiseShort = items.size() == 3;
+       return items.size() == 2 || items[2] == "a singleton";
+     }},
+    {"minor raise", "the trumps of one of a minor raised to two: three, four or five",
+     [](const auto& items, TSystemValues& v) {
+       return items.size() == 1 && ReadCards(items[0], v.MinorRaiseTrumps);
+     }},
+    {"opener's raise", "the trumps of opener's raise of the response: three or four",
+     [](const auto& items, TSystemValues& v) {
+       return items.size() == 1 && ReadCards(items[0], v.OpenerRaiseTrumps) &&
+              v.OpenerRaiseTrumps <= 4;
+     }},
+    {"two-suiters", "\"none\", or the calls (\"michaels\", \"michaels over minors\", "
+                    "\"bicolour cue bid\", \"unusual 2nt\") and the fewest points such as 8+",
+     [](const auto& items, TSystemValues& v) {
+       TTwoSuiters t;
+       if (items.size() == 1 && items[0] == "none") {
+         t.Least = v.TwoSuiters.Least;
+         v.TwoSuiters = t;
+         return true;
+       }
+       bool points = false;
+       for (const std::string& item : items) {
+         if (item == "michaels") t.MichaelsOverMinors = t.MichaelsOverMajors = true;
+         else if (item == "michaels over minors") t.MichaelsOverMinors = true;
+         else if (item == "bicolour cue bid") t.Bicolour = true;
+         else if (item == "unusual 2nt") t.UnusualNotrump = true;
+         else if (!points && item.ends_with('+') && ReadPoints(item, t.Least)) points = true;
+         else return false;
+       }
+       if (!t.Any()) return false;
+       v.TwoSuiters = t;
+       return true;
+     }},
     {"notrump response", "points such as 6-10",
      [](const auto& items, TSystemValues& v) { return OneRange(items, v.NoTrumpResponse); }},
     {"two over one", "the fewest points, such as 11",
