@@ -1,17 +1,15 @@
 # The data suite: the dealer tables and the compiled bidding systems in the
 # data folder, and the sequence compiler. The data files are built first.
-if(TARGET quintrel_data)
+if(QUINTREL_DATA)
+  foreach(target quintrel_data seqc_lib seqaudit_lib)
+    if(NOT TARGET ${target})
+      message(FATAL_ERROR "The data suite needs ${target}, which the build does not make")
+    endif()
+  endforeach()
   quintrel_test_suite(data_tests data quintrel_core)
-endif()
-if(TARGET data_tests)
-  if(TARGET seqc_lib)
-    target_link_libraries(data_tests PRIVATE seqc_lib)
-  endif()
-  if(TARGET seqaudit_lib)
-    target_link_libraries(data_tests PRIVATE seqaudit_lib)
-    # One test runs the tool itself.
-    add_dependencies(data_tests seqaudit)
-  endif()
+  target_link_libraries(data_tests PRIVATE seqc_lib seqaudit_lib)
+  # One test runs the tool itself.
+  add_dependencies(data_tests seqaudit)
   get_property(sequence_files GLOBAL PROPERTY QUINTREL_SEQUENCE_FILES)
   string(REPLACE ";" "," sequence_list "${sequence_files}")
   target_compile_definitions(data_tests PRIVATE QUINTREL_SEQUENCE_FILES="${sequence_list}"

@@ -282,6 +282,40 @@ TEST_F(AuctionTest, ANewAuctionStartsFromTheBoardsLeadDirectorAndHands) {
   EXPECT_EQ(Game.Hands[South].HCP, 14);
 }
 
+// Which calls South may make after the calls before it, judged by the
+// laws of the auction: a bid must be above the last bid, a double is of an
+// opponent's undoubled bid, a redouble of the own side's doubled bid.
+TEST_F(AuctionTest, TheCallsSouthMayMake) {
+  const TBidCode c1 = quintrel::MakeBid(1, Clubs), d1 = quintrel::MakeBid(1, Diamonds),
+                 h1 = quintrel::MakeBid(1, Hearts), s1 = quintrel::MakeBid(1, Spades),
+                 c2 = quintrel::MakeBid(2, Clubs), d2 = quintrel::MakeBid(2, Diamonds),
+                 h2 = quintrel::MakeBid(2, Hearts), n7 = quintrel::MakeBid(7, NoTrump);
+  constexpr TBidCode P = CallPass, X = CallDouble, XX = CallRedouble;
+  struct Case {
+    TSeat Dealer;
+    const char* Before;  // the calls before South's
+    std::vector<TBidCode> Legal, Illegal;
+  } cases[] = {
+      {South, "", {P, c1, n7}, {X, XX}},                            // nothing to double
+      {East, "1H", {P, s1, c2, X}, {h1, d1, XX}},                   // East opened
+      {North, "1H,P", {P, h2}, {X, XX, h1}},                        // partner's bid
+      {North, "1H,X", {P, XX, s1}, {X, h1}},                        // partner's bid doubled
+      {West, "1H,X,XX", {P, c2}, {X, XX}},                          // redoubled: nothing more
+      {West, "1H,P,P", {P, X, s1}, {XX, d1}},                       // the opponents' bid
+      {West, "1H,X,P", {P, h2}, {X, XX}},                           // doubled by partner
+      {West, "1C,1H,X", {P, XX, d2}, {X, h1, c1}},                   // partner's bid doubled
+      {North, "1S,2C", {P, X, d2}, {XX, c2, h1}},                   // East's overcall
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    StartBoard(SomeDeal, c.Dealer, c.Before);
+    ASSERT_EQ(int(Game.PlayerToPlay), South) << c.Before;
+    for (TBidCode call : c.Legal) EXPECT_TRUE(CallIsLegal(call)) << c.Before << " then " << int(call);
+    for (TBidCode call : c.Illegal)
+      EXPECT_FALSE(CallIsLegal(call)) << c.Before << " then " << int(call);
+  }
+}
+
 TEST(ExpectedAuction, CallsThatCannotBeMadeAreFound) {
   struct {
     const char* Bids;
@@ -292,6 +326,8 @@ TEST(ExpectedAuction, CallsThatCannotBeMadeAreFound) {
       {"", ""},
       {"1C,P,X", "call 3 (\"X\" by South) doubles its own side's bid"},
       {"1C,X,X", "call 3 (\"X\" by South) doubles a contract that is doubled already"},
+      {"1C,X,XX,X", "call 4 (\"X\" by West) doubles a contract that is doubled already"},
+      {"1C,X,XX,P,XX", "call 5 (\"XX\" by North) redoubles without a double"},
       {"P,X", "call 2 (\"X\" by East) doubles when no bid has been made"},
       {"1C,XX", "call 2 (\"XX\" by East) redoubles without a double"},
       {"1C,X,P,XX", "call 4 (\"XX\" by West) redoubles the opponents' bid"},

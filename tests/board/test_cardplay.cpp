@@ -11,7 +11,6 @@
 #include "BoardTestSupport.h"
 #include "board/CardPlay.h"
 #include "model/Common.h"
-#include "model/Score.h"
 #include "play/PlayGlob.h"
 
 namespace quintrel::board::testing {
@@ -75,9 +74,18 @@ TEST_F(CardPlayTest, BoardsArePlayedToTheScoreWithEnterAlone) {
     PlayToTheEnd();
     EXPECT_EQ(Game.CardsPlayed, 52);
     EXPECT_EQ(Game.DeclarerTricks, DeclarerSideTricksOfRecord());
-    const bool vulnerable = IsVulnerable((Game.Declarer & 1) == 0 ? 1 : 2);
-    EXPECT_EQ(Game.HandScore, ScoreContract(Game.LastCall, Game.Doubled, Game.Declarer,
-                                            Game.DeclarerTricks, vulnerable));
+    // Neither side vulnerable, undoubled: the score of every trick count,
+    // read from the scoring table (North-South's score).
+    const std::int32_t fourHearts[14] = {-500, -450, -400, -350, -300, -250, -200, -150, -100,
+                                         -50,  420,  450,  480,  510};
+    const std::int32_t twoSpadesByWest[14] = {400,  350,  300,  250,  200,  150,  100,
+                                              50,   -110, -140, -170, -200, -230, -260};
+    ASSERT_EQ(Game.Vulnerability, 0);
+    ASSERT_EQ(Game.Doubled, 0);
+    const int tricks = Game.DeclarerTricks;
+    ASSERT_TRUE(tricks >= 0 && tricks <= 13);
+    EXPECT_EQ(Game.HandScore, dealer == SouthDeals ? fourHearts[tricks] : twoSpadesByWest[tricks])
+        << tricks << " tricks";
     EXPECT_EQ(Table.Steps.back(), "HandEnded");
     EXPECT_TRUE(Services.Beeps.empty());
     // The hands show as dealt again, in the auction's suit order.
@@ -304,6 +312,49 @@ TEST_F(CardPlayTest, TheScorePadReadsTheContractTricksAndScore) {
     EXPECT_LT(Game.DeclarerTricks, 13);
     EXPECT_EQ(Game.HandScore * sign > 0, true) << Game.HandScore;
     EXPECT_EQ(ScorePadTexts("X", "Tricks", "Score").Cells[4][1], std::to_string(Game.HandScore));
+  }
+}
+
+// Deals where one hand holds a whole suit and the contract is in it: the
+// declarer's side takes every trick or none, whoever plays what.
+constexpr const char* SouthHoldsTheHearts =
+    "N:AKQJT98765432... ..AKQJT98765432. .AKQJT98765432.. ...AKQJT98765432";
+constexpr const char* SouthHoldsTheSpades =
+    "N:.AKQJT98765432.. ..AKQJT98765432. AKQJT98765432... ...AKQJT98765432";
+
+// Doubled grand slams scored at the table, against the scoring table
+// (North-South's score): the declarer's vulnerability and the double
+// count, the other side's vulnerability does not.
+TEST_F(CardPlayTest, DoubledBoardsScoreWithTheDeclarersVulnerability) {
+  struct Case {
+    const char* Deal;
+    TSeat Dealer;
+    const char* Bids;
+    TVulnerability Vulnerability;
+    int DeclarerTricks;
+    std::int32_t Score;
+  } cases[] = {
+      // 7H doubled making: 420 + game + grand slam + 50 for the double.
+      {SouthHoldsTheHearts, South, "7H,X", 1, 13, 2470},  // North-South vulnerable
+      {SouthHoldsTheHearts, South, "7H,X", 3, 13, 2470},  // both
+      {SouthHoldsTheHearts, South, "7H,X", 2, 13, 1770},  // only East-West
+      {SouthHoldsTheHearts, South, "7H,X", 0, 13, 1770},
+      // 7S doubled by North, thirteen down.
+      {SouthHoldsTheSpades, West, "7S,X", 2, 0, 3800},  // East-West vulnerable
+      {SouthHoldsTheSpades, West, "7S,X", 1, 0, 3500},  // only North-South
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Game.Vulnerability = c.Vulnerability;
+    StartBoard(c.Deal, c.Dealer, c.Bids);
+    BidToTheEnd();
+    ASSERT_EQ(Game.GameState, PhaseAuctionOver) << c.Bids;
+    play::StartPlay();
+    PlayToTheEnd();
+    EXPECT_EQ(Game.Doubled, 1);
+    EXPECT_EQ(Game.DeclarerTricks, c.DeclarerTricks) << c.Bids;
+    EXPECT_EQ(Game.HandScore, c.Score) << c.Bids << " vulnerability " << int(c.Vulnerability);
+    EXPECT_EQ(ScorePadTexts("X", "Tricks", "Score").Cells[4][1], std::to_string(c.Score));
   }
 }
 

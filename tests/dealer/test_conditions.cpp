@@ -85,6 +85,29 @@ TEST(CheckConditions, HandCodes) {
       {{nullptr, "AKQ32.A32.K32.32"}, "1e2 ", true},
       {{nullptr, "AKQ32.A32.K32.32"}, "1e6 ", false},  // 0 or 1
       {{nullptr, "AKQ32.A32.K32.32"}, "1e7 ", true},   // 1 or 2
+      // Keycards of the minors: diamonds (7) and clubs (8) count their own
+      // king only.
+      {{nullptr, "A32.K32.AK2.5432"}, "173 ", true},
+      {{nullptr, "A32.K32.AK2.5432"}, "172 ", false},
+      {{nullptr, "A32.K32.AK2.5432"}, "182 ", true},
+      {{nullptr, "A32.K32.AK2.5432"}, "183 ", false},
+      {{nullptr, "A32.K32.AK2.5432"}, "178 ", true},   // 2 or 3
+      {{nullptr, "A32.432.A32.K432"}, "183 ", true},
+      {{nullptr, "A32.432.A32.K432"}, "173 ", false},
+      // Keycards with the queen: two (x), three (y), six (v); the trump
+      // queen counts, another queen does not.
+      {{nullptr, "Q32.A32.K32.5432"}, "1x2 ", true},   // ace and king
+      {{nullptr, "Q32.A32.K32.5432"}, "1x1 ", false},  // and the spade queen: 3
+      {{nullptr, "Q32.A32.K32.5432"}, "1y1 ", true},
+      {{nullptr, "Q32.A32.K32.5432"}, "1y2 ", false},
+      {{nullptr, "K32.A32.K32.A432"}, "1y1 ", false},  // four
+      {{nullptr, "K32.A32.K32.A432"}, "1z1 ", true},
+      {{nullptr, "Q32.A32.432.5432"}, "1x2 ", false},  // one
+      {{nullptr, "Q32.A32.432.5432"}, "1x1 ", true},
+      {{nullptr, "AKQ2.AK2.K32.K32"}, "1v2 ", true},   // two aces and four kings
+      {{nullptr, "AKQ2.AK2.K32.K32"}, "1v1 ", false},  // and the spade queen: 7
+      {{nullptr, "AKQ2.A32.K32.K32"}, "1v2 ", false},  // five
+      {{nullptr, "AKQ2.A32.K32.K32"}, "1u2 ", true},
       {{nullptr, "A432.A32.A32.A32"}, "1e4 ", true},
       {{nullptr, "A432.A32.A32.A32"}, "1e3 ", false},
       {{nullptr, "A432.A32.A32.A32"}, "1e9 ", true},   // 3 or 4
@@ -109,6 +132,24 @@ TEST(CheckConditions, HandCodes) {
       {{nullptr, "32.KQ432.A32.432"}, "1i1 ", true},   // hearts under spades need 11
       {{nullptr, "32.KQ432.A32.432"}, "1i3 ", false},
       {{nullptr, "A65432.Q2.K32.32"}, "1i2 ", false},  // six headed by the ace, 8+
+      {{nullptr, "AKJ432.K32.32.32"}, "1i0 ", true},   // a good six with 11 is no overcall
+      {{nullptr, "AQ432.Q5432.K2.2"}, "1i0 ", true},   // two fives with 11
+      // Against a lower suit: a good five needs 9, a good six 6, a six
+      // headed by the ace 8.
+      {{nullptr, "KQ432.K32.32.432"}, "1i2 ", true},   // good five, 8
+      {{nullptr, "KQ5432.32.32.32"}, "1i2 ", true},    // good six, 5
+      {{nullptr, "KQ5432.J2.32.32"}, "1i2 ", false},   // good six, 6
+      {{nullptr, "A65432.Q2.Q32.32"}, "1i2 ", false},  // ace-high six, 8
+      {{nullptr, "A65432.J2.Q32.32"}, "1i2 ", true},   // ace-high six, 7
+      {{nullptr, "Q65432.AJ.Q32.32"}, "1i2 ", true},   // six neither good nor ace-high, 9
+      // Against a higher suit: a good five needs 11, a good or ace-high
+      // six 10.
+      {{nullptr, "32.KQ432.A32.Q32"}, "1i1 ", false},  // good five, 11
+      {{nullptr, "32.KQ432.A32.J32"}, "1i1 ", true},   // good five, 10
+      {{nullptr, "2.A65432.K32.K32"}, "1i1 ", false},  // ace-high six, 10
+      {{nullptr, "2.A65432.K32.Q32"}, "1i1 ", true},   // ace-high six, 9
+      {{nullptr, "2.KQ5432.A32.J32"}, "1i1 ", false},  // good six, 10
+      {{nullptr, "2.KQ5432.Q32.J32"}, "1i1 ", true},   // good six, 8
       // Four-four in the minors.
       {{nullptr, "A3.K32.KQ32.J432"}, "1R0 ", true},
       {{nullptr, "A3.K32.KQ32.J432"}, "1K0 ", false},

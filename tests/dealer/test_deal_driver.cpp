@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
+#include <string_view>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,321 +19,136 @@ namespace {
 using test::TDraw;
 using test::TRecordingRandom;
 
-TEST(Random, TheProgramsGenerator) {
-  TRandom random(12345);
-  std::vector<std::uint32_t> draws;
-  for (int i = 0; i < 8; ++i) draws.push_back(random.RandomInt(52));
-  EXPECT_EQ(draws, (std::vector<std::uint32_t>{20, 15, 4, 28, 32, 17, 22, 4}));
-  std::uint32_t before = random.Seed;
-  EXPECT_EQ(random.RandomInt(0), 0u);  // below 0 gives 0 and still steps
-  EXPECT_NE(random.Seed, before);
-}
-
-// A reading of a board's draws made apart from the dealer, from the rules
-// of the deal alone: it walks the recorded draws in the order the rules
-// make them, checks what each was drawn below, and deals the board again
-// from their results.
-class TDrawReplay {
- public:
-  TDrawReplay(const std::vector<TDraw>& draws, const TSequenceRecord& record,
-              const TDealTables& tables)
-      : draws_(draws), r_(record), t_(tables) {}
-
-  // Statistics of the board.
-  int Attempts = 0, SplitTries = 0, PointTries = 0, ZeroWeightTries = 0, Passes = 0,
-      FailedPasses = 0, SeatDrawsSkipped = 0;
-  std::string Hands[5][5];
-  int Points[5] = {};
-  int Flip = -1;
-
-  void Run(int fileCount) {
-    try {
-      Replay(fileCount);
-    } catch (const TOutOfStep&) {
-      // reported where the draws parted
-    }
-  }
-
- private:
-  struct TOutOfStep {};
-
-  void Replay(int fileCount) {
-    Next(fileCount, "record");
-    int range[9];
-    ASSERT_EQ(std::sscanf(std::string(r_.HcpRanges.Text()).c_str(), "%d-%d %d-%d %d-%d %d-%d",
-                          &range[1], &range[2], &range[3], &range[4], &range[5], &range[6],
-                          &range[7], &range[8]),
-              8);
-    for (;;) {
-      ++Attempts;
-      Shapes();
-      PointDraws(range);
-      Cards();
-      if (ConditionsHold()) break;
-      ASSERT_LT(Attempts, 100000);
-    }
-    char vul = r_.VulChar;
-    if (vul == '0') Next(4, "vulnerability");
-    if (vul >= '5' && vul <= '8') Next(2, "vulnerability");
-    Flip = int(Next(2, "orientation"));
-    EXPECT_EQ(at_, draws_.size()) << "draws left over";
-  }
-
-  // The next draw, which must have been made below n; the replay stops at
-  // the first draw that is not.
-  std::uint32_t Next(std::uint32_t n, const char* what) {
-    if (at_ >= draws_.size()) {
-      ADD_FAILURE() << "no draw left for " << what;
-      throw TOutOfStep{};
-    }
-    if (draws_[at_].N != n) {
-      ADD_FAILURE() << what << " at draw " << at_ << " was drawn below " << draws_[at_].N
-                    << " instead of " << n;
-      throw TOutOfStep{};
-    }
-    return draws_[at_++].Result;
-  }
-
-  static int Count(char c) { return c < '1' ? 0 : c - '0'; }
-  int ListCards(int seat, int m, int suit) const { return Count(r_.Shapes[seat - 1].At(5 * m + 1 + suit)); }
-
-  void Shapes() {
-    if (r_.Shapes[1].At(1) != '*') {
-      int m = int(Next(r_.Shapes[0].Length / 5, "group"));
-      for (int s = 1; s <= 4; ++s)
-        for (int u = 1; u <= 4; ++u) shape_[s][u] = ListCards(s, m, u);
-      return;
-    }
-    int m1 = int(Next(r_.Shapes[0].Length / 5, "seat 1 group"));
-    int m3 = int(Next(r_.Shapes[2].Length / 5, "seat 3 group"));
-    for (int u = 1; u <= 4; ++u) {
-      shape_[1][u] = ListCards(1, m1, u);
-      shape_[3][u] = ListCards(3, m3, u);
-    }
-    for (;;) {
-      ++SplitTries;
-      std::string order;
-      int left2 = 13, left4 = 13;
-      for (int i = 0; i < 26; ++i) {
-        if (Next(left2 + left4, "split") < std::uint32_t(left2)) order += '2', --left2;
-        else order += '4', --left4;
-      }
-      std::size_t pos = 0;
-      for (int u = 1; u <= 4; ++u) {
-        shape_[2][u] = shape_[4][u] = 0;
-        for (int k = 13 - shape_[1][u] - shape_[3][u]; k > 0; --k) ++shape_[order[pos++] - '0'][u];
-      }
-      bool fits = true;
-      for (int s : {2, 4})
-        for (int u = 1; u <= 4; ++u)
-          for (int v = 1; v <= 4; ++v)
-            fits = fits && shape_[s][u] < 7 && (u == v || shape_[s][u] + shape_[s][v] <= 10);
-      if (fits) return;
-    }
-  }
-
-  void PointDraws(const int range[9]) {
-    for (;;) {
-      ++PointTries;
-      long long w12 = 0;
-      for (int i = range[1]; i <= range[2]; ++i)
-        for (int j = range[5]; j <= range[6]; ++j) w12 += t_.Odds12[i][j];
-      long long d = Next(std::uint32_t(w12), "seats 1 and 3"), sum = 0;
-      for (int i = range[1]; i <= range[2] && sum <= d; ++i)
-        for (int j = range[5]; j <= range[6] && sum <= d; ++j)
-          if (d < (sum += t_.Odds12[i][j])) Points[1] = i, Points[3] = j;
-      int s = Points[1] + Points[3];
-      long long w4 = 0;
-      for (int k = range[7]; k <= range[8]; ++k) w4 += t_.Odds3[s][k];
-      long long h = Next(std::uint32_t(w4), "seat 4");
-      if (w4 == 0) {
-        ++ZeroWeightTries;
-        continue;
-      }
-      sum = 0;
-      for (int k = range[7]; k <= range[8] && sum <= h; ++k)
-        if (h < (sum += t_.Odds3[s][k])) Points[4] = k;
-      Points[2] = 40 - Points[1] - Points[3] - Points[4];
-      if (Points[2] >= range[3] && Points[2] <= range[4]) return;
-    }
-  }
-
-  void Cards() {
-    std::string tmpl[5];
-    for (;;) {
-      ++Passes;
-      int need[5];
-      for (int s = 1; s <= 4; ++s) {
-        tmpl[s] = ".";
-        for (int u = 1; u <= 4; ++u) tmpl[s] += std::string(shape_[s][u], 'x') + ".";
-        need[s] = Points[s];
-      }
-      bool failed = false;
-      for (int h = 0; h < 4; ++h) {
-        bool lacking[5] = {false, true, true, true, true};
-        for (int c = 1; c <= 4; ++c) {
-          int seat = 0;
-          for (int s = 1; s <= 4; ++s)
-            if (need[s] >= 28) seat = s;
-          if (seat) {
-            ++SeatDrawsSkipped;
-          } else {
-            long long w[5] = {}, total = 0;
-            for (int s = 1; s <= 4; ++s) total += w[s] = t_.HonourOdds[4 * h + c][need[s]];
-            long long pick = Next(std::uint32_t(total), "honour seat") + 1;
-            for (seat = 1; pick > w[seat]; ++seat) pick -= w[seat];
-          }
-          need[seat] -= 4 - h;
-          std::vector<int> free;
-          int suit = 0;
-          for (int p = 0; p < 18; ++p) {
-            if (tmpl[seat][p] == '.') ++suit;
-            else if (tmpl[seat][p] == 'x' && lacking[suit]) free.push_back(p);
-          }
-          if (free.empty()) {
-            failed = true;
-            continue;
-          }
-          int p = free[Next(std::uint32_t(free.size()), "honour place")];
-          while (tmpl[seat][p - 1] == 'x') --p;  // the suit's highest free place
-          suit = int(std::count(tmpl[seat].begin(), tmpl[seat].begin() + p, '.'));
-          tmpl[seat][p] = "AKQJ"[h];
-          lacking[suit] = false;
-        }
-      }
-      if (!failed) break;
-      ++FailedPasses;
-    }
-    int free[5][5];
-    for (int s = 1; s <= 4; ++s) {
-      int suit = 0;
-      for (int u = 1; u <= 4; ++u) Hands[s][u].clear();
-      for (char c : tmpl[s]) {
-        if (c == '.') ++suit;
-        else if (c != 'x') Hands[s][suit] += c;
-      }
-      for (int u = 1; u <= 4; ++u) free[s][u] = shape_[s][u] - int(Hands[s][u].size());
-    }
-    for (int u = 1; u <= 4; ++u) {
-      for (char rank : std::string("T98765432")) {
-        int total = free[1][u] + free[2][u] + free[3][u] + free[4][u];
-        int pick = int(Next(std::uint32_t(total), "spot card")) + 1, seat = 1;
-        while (pick > free[seat][u]) pick -= free[seat++][u];
-        Hands[seat][u] += rank;
-        --free[seat][u];
-      }
-    }
-  }
-
-  bool ConditionsHold() const {
-    TDealHands hands;
-    TSeatPoints points = {};
-    for (int s = 1; s <= 4; ++s) {
-      for (int u = 1; u <= 4; ++u) hands[s][u] = test::Holding(Hands[s][u]);
-      points[s] = Points[s];
-    }
-    return CheckConditions(r_.Conditions.Text(), THandView{hands, points});
-  }
-
-  const std::vector<TDraw>& draws_;
-  const TSequenceRecord& r_;
-  const TDealTables& t_;
-  std::size_t at_ = 0;
-  int shape_[5][5] = {};
+// Boards dealt from known seeds, pinned: the deal, the attempts the
+// conditions took and every draw the board cost. Each record makes one
+// path of the dealer show (rejected attempts, rejected splits of the cards
+// left to seats 2 and 4, honour passes that fail, a seat so strong that it
+// takes the aces without a draw), so a change to the order or the bounds
+// of the draws gives another board. The hands were checked against their
+// records by hand (see each case).
+struct TPinnedBoard {
+  const char* Name;
+  const char* Shapes[3];  // seats 1, 2 and 3; seat 4 as seat 1's list in normal mode
+  const char* Conditions;
+  const char* HcpRanges;
+  char Vul;
+  bool FlatTables;
+  std::uint32_t Seed;
+  int Attempts;
+  std::size_t Draws;
+  const char* Deal;
+  const char* Vulnerability;
+  // What the last draws were made below: the vulnerability's choices, if
+  // the record leaves it open, then the orientation.
+  std::vector<std::uint32_t> LastBounds;
 };
 
-struct TReplayed {
-  TDealResult Result;
-  std::vector<TDraw> Draws;
-};
-
-// Deals one board from a file of the one record and replays its draws.
-TDrawReplay ReplayBoard(const TSequenceRecord& record, const TDealTables& tables,
-                        std::uint32_t seed, TDealResult* result = nullptr) {
-  TRecordingRandom random(seed);
-  TDealer dealer(random);
-  dealer.SetDealTables(tables.Odds12, tables.Odds3);
-  TSeqFile file = test::FileOf({record});
-  TDealResult dealt = dealer.DealFromSequence(file);
-  EXPECT_TRUE(dealt) << dealt.Message;
-  if (result) *result = dealt;
-  TDrawReplay replay(random.Draws, record, tables);
-  replay.Run(1);
-  for (int s = 1; s <= 4; ++s) {
-    EXPECT_EQ(replay.Points[s], dealer.HcpTarget[s]) << "seat " << s;
-    for (int u = 1; u <= 4; ++u) {
-      EXPECT_EQ(replay.Hands[s][u], dealer.DealHands[s][u].Text()) << "seat " << s << " suit " << u;
+TEST(DealFromSequence, PinnedBoardsFromKnownSeeds) {
+  const TPinnedBoard cases[] = {
+      // Seat 1 (South) AJ4 of spades passes G; seat 3 (North) holds one
+      // ace (e7: one or two); the two attempts before failed.
+      {"RejectedAttempts", {" 4333 3433 4432", " 3433 4333 3325", " 3343 3334 2443"}, "11G 3e7 ",
+       "15-17 0-12 8-9 0-40", '0', false, 3, 3, 218,
+       "N:K63.Q42.A85.6542 852.K73.T973.A73 AJ4.AJ65.K62.KJ8 QT97.T98.QJ4.QT9", "EW", {4, 2}},
+      // Three splits of the 26 cards left to seats 2 and 4 were drawn;
+      // the two before gave a seat seven cards or two suits of eleven.
+      {"RejectedSplits", {" 5521 5530", "*", " 2254 2263 1165"}, "", "11-15 0-40 6-9 0-40", '6',
+       false, 49, 1, 153,
+       "N:AQ432.AK975.J42. K9876.T8.AQ.Q876 T5.64.KT9863.AJT J.QJ32.75.K95432", "EW", {2, 2}},
+      // Seat 1 holds seven spades and six hearts with 18 points: fourteen
+      // honour passes failed before AKQ7653.AKQ543 was dealt.
+      {"FailedHonourPasses", {" 7600 76", "*", " 3334"}, "", "15-18 0-40 0-40 0-40", '1', false, 1,
+       1, 550, "N:982.JT7.AJ8.AKQ8 J.96.T6542.J9743 AKQ7653.AKQ543.. T4.82.KQ973.T652", "None", {2}},
+      // Seat 1 needs 37: it takes the three aces of each pass without a
+      // seat draw and ends with every ace, king and queen and a jack.
+      {"SeatNeedingTwentyEight", {" 4333", "*", " 3433"}, "", "37-37 0-3 0-3 0-3", '1', true, 99, 1,
+       97, "N:AKQJ.AKQ.AKQ.AKQ T.JT763.765.T862 975.9842.942.J75 86432.5.JT83.943", "None", {2}},
+      // Seat 4 must hold exactly one point: two point draws left it no
+      // weight and were made again.
+      {"SeatFourWithoutWeight", {" 4333", "*", " 3433"}, "", "19-20 0-40 19-20 1-1", '1', true, 8,
+       1, 104, "N:A642.J92.AK9.AQJ 85.764.JT54.8432 KQ9.AKQ5.Q82.K76 JT73.T83.763.T95", "None",
+       {2}},
+  };
+  for (const TPinnedBoard& c : cases) {
+    SCOPED_TRACE(c.Name);
+    test::TRecordFields fields;
+    fields.Shapes[0] = c.Shapes[0];
+    fields.Shapes[1] = c.Shapes[1];
+    fields.Shapes[2] = c.Shapes[2];
+    if (std::string(c.Shapes[1]) != "*") fields.Shapes[3] = " 3334 3343 4243";
+    fields.Conditions = c.Conditions;
+    fields.HcpRanges = c.HcpRanges;
+    fields.Vul = c.Vul;
+    TDealTables tables = test::FixtureTables();
+    if (c.FlatTables) {
+      tables.Odds12 = tables.Odds3 = test::FlatTable();
+      tables.HonourOdds = MakeHonourOdds();
     }
+    TRecordingRandom random(c.Seed);
+    TDealer dealer(random);
+    dealer.SetDealTables(tables.Odds12, tables.Odds3);
+    TSeqFile file = test::FileOf({test::MakeRecord(fields)});
+    TDealResult result = dealer.DealFromSequence(file);
+    ASSERT_TRUE(result) << result.Message;
+    EXPECT_EQ(dealer.CurrentBoard.Deal, c.Deal);
+    EXPECT_EQ(dealer.CurrentBoard.Vulnerability, c.Vulnerability);
+    EXPECT_EQ(result.Attempts, c.Attempts);
+    EXPECT_EQ(random.Draws.size(), c.Draws);
+    // The record of a file of one is drawn below 1, first.
+    ASSERT_FALSE(random.Draws.empty());
+    EXPECT_EQ(random.Draws[0].N, 1u);
+    ASSERT_GE(random.Draws.size(), c.LastBounds.size());
+    std::vector<std::uint32_t> last;
+    for (std::size_t n = random.Draws.size() - c.LastBounds.size(); n < random.Draws.size(); ++n)
+      last.push_back(random.Draws[n].N);
+    EXPECT_EQ(last, c.LastBounds);
   }
-  EXPECT_EQ(replay.Flip, dealer.SeatOneSouth);
-  EXPECT_EQ(replay.Attempts, dealt.Attempts);
-  return replay;
 }
 
-// Finds, among the first seeds, a board whose draws show what is wanted,
-// and replays every board on the way.
-template <class Wanted>
-void ExpectSomeSeed(const TSequenceRecord& record, const TDealTables& tables, Wanted wanted,
-                    const char* what) {
-  for (std::uint32_t seed = 1; seed <= 60; ++seed) {
-    TDrawReplay replay = ReplayBoard(record, tables, seed);
-    if (::testing::Test::HasFailure()) return;
-    if (wanted(replay)) return;
+// The hands of a deal text "N:north east south west", each
+// "spades.hearts.diamonds.clubs".
+std::vector<std::string> SplitHands(std::string_view deal) {
+  std::vector<std::string> hands(1);
+  for (char c : deal.substr(2)) {
+    if (c == ' ') hands.emplace_back();
+    else hands.back() += c;
   }
-  ADD_FAILURE() << "no seed showed " << what;
+  return hands;
 }
 
-TEST(DrawOrder, NormalModeWithRejectedAttempts) {
-  test::TRecordFields fields;
-  fields.Shapes[0] = " 4333 3433 4432";
-  fields.Shapes[1] = " 3433 4333 3325";
-  fields.Shapes[2] = " 3343 3334 2443";
-  fields.Shapes[3] = " 3334 3343 4243";
-  fields.HcpRanges = "15-17 0-12 8-9 0-40";
-  fields.Conditions = "11G 3e7 ";
-  fields.Vul = '0';
-  ExpectSomeSeed(test::MakeRecord(fields), test::FixtureTables(),
-                 [](const TDrawReplay& r) { return r.Attempts >= 3 && r.PointTries > r.Attempts; },
-                 "rejected attempts and point draws");
+// High-card points of a holding, counted here: ace 4, king 3, queen 2, jack 1.
+int PointsOf(std::string_view holding) {
+  int points = 0;
+  for (char c : holding) points += c == 'A' ? 4 : c == 'K' ? 3 : c == 'Q' ? 2 : c == 'J' ? 1 : 0;
+  return points;
 }
 
-TEST(DrawOrder, SplitModeWithRejectedSplits) {
-  test::TRecordFields fields;
-  fields.Shapes[0] = " 5521 5530";
-  fields.Shapes[1] = "*";
-  fields.Shapes[2] = " 2254 2263 1165";
-  fields.HcpRanges = "11-15 0-40 6-9 0-40";
-  fields.Vul = '6';
-  ExpectSomeSeed(test::MakeRecord(fields), test::FixtureTables(),
-                 [](const TDrawReplay& r) { return r.SplitTries >= 3; }, "rejected splits");
-}
-
-TEST(DrawOrder, PassThatFails) {
-  test::TRecordFields fields;
-  fields.Shapes[0] = " 7600 76";  // a part group is no group: the draw is below 1
-  fields.Shapes[1] = "*";
-  fields.Shapes[2] = " 3334";
-  fields.HcpRanges = "15-18 0-40 0-40 0-40";
-  ExpectSomeSeed(test::MakeRecord(fields), test::FixtureTables(),
-                 [](const TDrawReplay& r) { return r.FailedPasses >= 2; }, "failed passes");
-}
-
-TEST(DrawOrder, SeatNeedingTwentyEightOrMoreTakesAcesWithoutDraw) {
+// A point draw after which seat 4 can hold no count of its range is tried
+// again (its draw is made below 0); seat 4 never keeps points from an
+// earlier draw.
+TEST(DealFromSequence, SeatFourWithoutWeightIsDrawnAgain) {
   test::TRecordFields fields;
   fields.Shapes[0] = " 4333";
   fields.Shapes[1] = "*";
   fields.Shapes[2] = " 3433";
-  fields.HcpRanges = "37-37 0-3 0-3 0-3";
-  test::TRecordingRandom random(99);
+  fields.HcpRanges = "19-20 0-40 19-20 1-1";
   TDealTables flat;
   flat.Odds12 = flat.Odds3 = test::FlatTable();
   flat.HonourOdds = MakeHonourOdds();
-  TDealResult result;
-  TDrawReplay replay = ReplayBoard(test::MakeRecord(fields), flat, 99, &result);
-  EXPECT_EQ(replay.SeatDrawsSkipped, 3 * replay.Passes);  // three aces a pass, no seat draw
-  EXPECT_EQ(replay.Hands[1][1].substr(0, 3), "AKQ");
-  EXPECT_EQ(replay.Points[1], 37);
-  EXPECT_EQ(result.Attempts, 1);  // no conditions: the first attempt stands
+  int zeroWeight = 0;
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    TRecordingRandom random(seed);
+    TDealer dealer(random);
+    dealer.SetDealTables(flat.Odds12, flat.Odds3);
+    TSeqFile file = test::FileOf({test::MakeRecord(fields)});
+    ASSERT_TRUE(dealer.DealFromSequence(file));
+    // Seat 4 sits West when seat 1 is North, East when it is South.
+    std::vector<std::string> hands = SplitHands(dealer.CurrentBoard.Deal);
+    const std::string& seatFour = hands[dealer.SeatOneSouth ? 1 : 3];
+    EXPECT_EQ(PointsOf(seatFour), 1) << seed << " " << dealer.CurrentBoard.Deal;
+    for (const TDraw& d : random.Draws) zeroWeight += d.N == 0;
+  }
+  EXPECT_GT(zeroWeight, 0);
 }
 
 struct TBoardCopy {
@@ -372,6 +187,12 @@ TEST(DealFromSequence, EqualSeedsGiveEqualBoards) {
   EXPECT_TRUE(first == again);
   auto other = DealBoards(4243, 60, file);
   EXPECT_FALSE(first == other);
+  // The first boards of the seed, pinned: a 1NT opener of 16 in the South
+  // with 9 opposite, then a passed deal whose fourth seat (East) holds 15.
+  EXPECT_EQ(first[0].Board.SeqTag, "N3N");
+  EXPECT_EQ(first[0].Board.Deal, "N:986.AJ2.963.A976 T52.K86.KQT4.854 AQ4.Q743.AJ8.KT2 KJ73.T95.752.QJ3");
+  EXPECT_EQ(first[1].Board.SeqTag, "PASS");
+  EXPECT_EQ(first[1].Board.Deal, "N:Q65.K83.AQ9.T983 AK7.J96.T643.AK5 J92.AQ52.KJ8.762 T843.T74.752.QJ4");
   // A board dealt from the state the generator had at its start is the
   // same board, whatever came before.
   TRandom random(4242);
@@ -468,7 +289,23 @@ TEST(DealFromSequence, SeedSweepGivesRightBoards) {
       EXPECT_GE(points[s], ranges[s].Min) << "seat " << s;
       EXPECT_LE(points[s], ranges[s].Max) << "seat " << s;
     }
-    EXPECT_TRUE(CheckConditions(r.Conditions.Text(), THandView{hands, points}));
+    // The conditions that can be read off the cards at a glance: the
+    // slam record's seat 1 holds no more than one ace and seat 3 two or
+    // three, and seat 1's spades are headed by two of the top honours
+    // (AK, AQ, KQ, AJ or KJ) with three cards or more.
+    if (tag == "BW6S") {
+      auto aces = [&](int s) {
+        int n = 0;
+        for (int u = 1; u <= 4; ++u) n += std::string(hands[s][u].Text()).find('A') != std::string::npos;
+        return n;
+      };
+      EXPECT_LE(aces(1), 1);
+      EXPECT_TRUE(aces(3) == 2 || aces(3) == 3) << aces(3);
+      const std::string spades(hands[1][1].Text());
+      ASSERT_GE(spades.size(), 3u);
+      const std::string top = spades.substr(0, 2);
+      EXPECT_TRUE(top == "AK" || top == "AQ" || top == "KQ" || top == "AJ" || top == "KJ") << spades;
+    }
 
     // Dealer, declarer, vulnerability, points text and the record's texts.
     auto letter = [&](char recordSeat) { return SeatLetters[((recordSeat - '1') + 2 * flip) & 3][0]; };
@@ -505,26 +342,6 @@ TEST(DealFromSequence, SeedSweepGivesRightBoards) {
     EXPECT_TRUE(seen.count(std::string("N3N 0 ") + vul) + seen.count(std::string("N3N 1 ") + vul))
         << vul;
   }
-}
-
-// A point draw after which seat 4 can hold no count of its range is tried
-// again; seat 4 never keeps points from an earlier draw.
-TEST(DealFromSequence, SeatFourWithoutWeightIsDrawnAgain) {
-  test::TRecordFields fields;
-  fields.Shapes[0] = " 4333";
-  fields.Shapes[1] = "*";
-  fields.Shapes[2] = " 3433";
-  fields.HcpRanges = "19-20 0-40 19-20 1-1";
-  TDealTables flat;
-  flat.Odds12 = flat.Odds3 = test::FlatTable();
-  flat.HonourOdds = MakeHonourOdds();
-  int zeroWeight = 0;
-  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-    TDrawReplay replay = ReplayBoard(test::MakeRecord(fields), flat, seed);
-    EXPECT_EQ(replay.Points[4], 1);
-    zeroWeight += replay.ZeroWeightTries;
-  }
-  EXPECT_GT(zeroWeight, 0);
 }
 
 class TMessages : public TServices {

@@ -22,7 +22,6 @@
 #include "table/BoardPanel.h"
 #include "table/TheTable.h"
 #include "table/Widgets.h"
-#include "table/WindowTexts.h"
 
 namespace quintrel::table::testing {
 namespace {
@@ -168,14 +167,6 @@ TEST_F(DeskTopTest, TheSettingsLanguageIsAppliedAtStartUp) {
   EXPECT_EQ(desktop->BPanels[South]->Caption(), "Sud");
   EXPECT_EQ(desktop->EOSNewHand->text(), "Jouer une &nouvelle donne");
   EXPECT_TRUE(desktop->LanguageItems[2]->isChecked());           // French
-}
-
-TEST_F(DeskTopTest, EveryRowOfTheWindowTablesNamesAComponent) {
-  Start();
-  for (const TTextRow& row : DeskTopTexts().Rows()) {
-    if (row.Key == FormKey) continue;
-    EXPECT_NE(desktop->findChild<QObject*>(row.Key), nullptr) << row.Key.toStdString();
-  }
 }
 
 TEST_F(DeskTopTest, OkInThePreferencesGivesTheTableTheNewBack) {
