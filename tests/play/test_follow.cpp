@@ -60,6 +60,28 @@ TEST(SecondHand, Rules) {
   RunRows(std::begin(rows), std::end(rows));
 }
 
+// Every led suit alike: West declares four spades, North leads the queen of
+// clubs, and South, void in clubs with the two of spades alone, can ruff
+// dummy's king. Dummy plays low, and the same with clubs and diamonds
+// exchanged (the four, as low as the three: declarer's side plays the higher
+// of two equal cards).
+TEST(SecondHand, LHOWithOneTrumpRuffsWhateverSuitIsLed) {
+  const struct {
+    const char *n, *e, *s, *w, *lead, *candidates;
+  } rows[] = {
+      {"8765.KQ.A4.QJT98", "43.J5432.K32.K43", "2.AT987.QJT9876.", "AKQJT9.6.5.A7652", "QC",
+       "4C"},
+      {"8765.KQ.QJT98.A4", "43.J5432.K43.K32", "2.AT987..QJT9876", "AKQJT9.6.A7652.5", "QD",
+       "4D"},
+  };
+  for (const auto& r : rows) {
+    ASSERT_TRUE(SetUpPosition(FillDeal(r.n, r.e, r.s, r.w), "4S", 'W', r.lead)) << r.lead;
+    ASSERT_EQ(Game.PlayerToPlay, East);
+    PlayGlob.ThinkLevel = 4;
+    EXPECT_EQ(Choose(), r.candidates) << r.lead;
+  }
+}
+
 TEST(ThirdHand, Rules) {
   const Row rows[] = {
       {"LHO's singleton above all mine: the card below my top tmax cards", "J63", "KQ52", "A",
