@@ -175,16 +175,75 @@ TEST_F(SuitScores, ADefenderLeadsTrumpsAgainstTheShortTrumpHandsRuffs) {
   EXPECT_EQ(DefenderTrumpScore(Hearts), 10);
 }
 
+// North declares three no trump; East leads a diamond and West wins. The
+// same diamonds score 10 more for West when partner, not West, made the
+// opening lead in them: with South declaring, West's own lead of the two
+// of the nine gives the same position (the same cards gone, West to lead).
 TEST_F(SuitScores, PartnersOpeningLeadSuitGainsTen) {
-  // North declares three no trump; East leads a diamond and West wins.
-  ASSERT_TRUE(SetUpPosition(Plain, "3N", 'N', "3D 2D 9D 6D"));
-  ASSERT_EQ(Game.PlayerToPlay, West);
-  RateSuits();
-  for (TSuit suit : {Diamonds, Clubs}) {
-    PlayGlob.SuitView = &Game.Hands[West].SuitViews[suit];
-    const int general = GeneralSuitScore(suit);
-    PlayGlob.SuitView = &Game.Hands[West].SuitViews[suit];
-    EXPECT_EQ(DefenderSuitScore(suit), general + (suit == Diamonds ? 10 : 0));
+  struct Row {
+    const char* what;
+    char declarer;
+    const char* played;
+    int diamonds, clubs;
+  };
+  const Row rows[] = {
+      {"partner led diamonds", 'N', "3D 2D 9D 6D", 110, 1020},
+      {"West led them", 'S', "9D 6D 3D 2D", 100, 1020},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    ASSERT_TRUE(SetUpPosition(Plain, "3N", r.declarer, r.played));
+    ASSERT_EQ(Game.PlayerToPlay, West);
+    RateSuits();
+    PlayGlob.SuitView = &Game.Hands[West].SuitViews[Diamonds];
+    EXPECT_EQ(DefenderSuitScore(Diamonds), r.diamonds);
+    PlayGlob.SuitView = &Game.Hands[West].SuitViews[Clubs];
+    EXPECT_EQ(DefenderSuitScore(Clubs), r.clubs);
+  }
+}
+
+// A defender's trump suit when declarer's side has no trumps left scores 1
+// while partner holds trumps (here 11: partner made the opening lead in
+// trumps); a trump score of 0 is replaced by the general score.
+TEST_F(SuitScores, TheDefendersTrumpScoreWhenItHasNoRule) {
+  struct Row {
+    const char* what;
+    const char* deal;
+    const char* contract;
+    char declarer;
+    const char* played;
+    int trumpRule, score;
+  };
+  const Row rows[] = {
+      {"declarer's side out of trumps, partner with trumps",
+       "N:A62.87.AT4.K9862 43.AJ2.K962.AT43 KQJT75.KT93.J53. 98.Q654.Q87.QJ75", "2S", 'W',
+       "2S 3S QS 8S JS 9S 6S 4S", -1, 11},
+      {"declarer's side out of trumps, partner with trumps, in diamonds",
+       "N:A742.A2.72.AQ986 JT9.QJ95.AQJ9.K7 K8653.T874.T.J42 Q.K63.K86543.T53", "7D", 'S',
+       "5D 7D JD TD AD 8H 3D 2D", -1, 11},
+      {"a trump score of 0 takes the general score",
+       "N:KQ84.9.QT.AQ8753 7652.6.K87632.J4 AJT9.AJT8754.A5. 3.KQ32.J94.KT962", "1C", 'E',
+       "AH 2H 9H 6H 4H KH 5C 6D", 0, 25},
+      {"a trump score of 0 takes the general score, against three clubs",
+       "N:T983.8.AT8752.Q7 AK42.AQ742.Q.K84 QJ.JT96.J943.AT3 765.K53.K6.J9652", "3C", 'S',
+       "KH 8H 7H 6H", 0, 190},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    ASSERT_TRUE(SetUpPosition(r.deal, r.contract, r.declarer, r.played));
+    ASSERT_TRUE(DefenderToPlay());
+    RateSuits();
+    TSuitView& v = Game.CurrentHand->SuitViews[Game.Trump];
+    if (r.trumpRule >= 0) {
+      PlayGlob.SuitView = &v;
+      ASSERT_NE(v.TheirCards, 0u);
+      EXPECT_EQ(DefenderTrumpScore(Game.Trump), r.trumpRule);
+    } else {
+      ASSERT_EQ(v.TheirCards, 0u);
+    }
+    PlayGlob.SuitView = &v;
+    EXPECT_EQ(DefenderSuitScore(Game.Trump), r.score);
+    EXPECT_EQ(v.LeadScore, r.score);
   }
 }
 
