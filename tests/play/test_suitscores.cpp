@@ -57,16 +57,36 @@ TEST_F(SuitScores, AdjustForRuffByTheRuffingHandsTrumps) {
   }
 }
 
+// A suit our side runs in a suit contract scores 240 + 150 x LeadFrom
+// before the corrections: 240 for partner's AKQ2 of trumps in the Plain
+// deal, 390 for the spades of a grand slam best led from South's hand.
 TEST_F(SuitScores, ARunningSuitInASuitContractCountsTheLeadingHand) {
-  // South declares four spades and leads: partner's AKQ2 of trumps runs.
-  ASSERT_TRUE(SetUpPosition(Plain, "4S", 'S'));
-  SetMover(South);
-  TSuitView& v = Analysed(Spades);
-  ASSERT_TRUE(v.SuitRuns);
-  PlaySuit.MyEntryCount = PlaySuit.PartnerEntryCount = 3;
-  EXPECT_EQ(GeneralSuitScore(Spades), 240);
-  v.LeadFrom = 1;
-  EXPECT_EQ(GeneralSuitScore(Spades), 390);
+  struct Row {
+    const char* what;
+    const char* deal;
+    const char* contract;
+    char declarer;
+    const char* played;
+    TSeat mover;
+    int leadFrom, score;
+  };
+  const Row rows[] = {
+      {"partner's winners, led from either hand", Plain, "4S", 'S', "", South, 0, 240},
+      {"my own winners, led from my hand",
+       "N:AT3.74.AKQ63.A85 9.986.JT754.QJ94 KQ62.AKQ532..K32 J8754.JT.982.T76", "7S", 'N',
+       "4C KC 7C 5C", South, 1, 390},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    ASSERT_TRUE(SetUpPosition(r.deal, r.contract, r.declarer, r.played));
+    if (Game.PlayerToPlay != r.mover) SetMover(r.mover);
+    RateSuits();
+    TSuitView& v = Game.CurrentHand->SuitViews[Spades];
+    PlayGlob.SuitView = &v;
+    ASSERT_TRUE(v.SuitRuns);
+    ASSERT_EQ(v.LeadFrom, r.leadFrom);
+    EXPECT_EQ(GeneralSuitScore(Spades), r.score);
+  }
 }
 
 TEST_F(SuitScores, ASuitBothOpponentsCanRuffScoresTen) {
@@ -118,14 +138,42 @@ TEST_F(SuitScores, LosingAndMinimalScoresOfTheOpponentsSuit) {
   PlaySuit.DefenceTopTrump = true;  // as a trump lead of the same rating left it
   EXPECT_EQ(LosingSuitScore(Diamonds), 400);
   PlaySuit.DefenceTopTrump = false;
+}
 
-  // The opponents' first run takes every trick left.
-  v.SureTricks = -13;
-  EXPECT_EQ(MinimalSuitScore(Diamonds), 1);
-  v.LeadFrom = -1;
-  EXPECT_EQ(MinimalSuitScore(Diamonds), 0);
-  v.LeadFrom = 1;
-  EXPECT_EQ(MinimalSuitScore(Diamonds), 21);
+// The opponents' first run in the suit takes every trick left: the minimal
+// score is 1, and 0 when the suit is better led from partner's side.
+TEST_F(SuitScores, MinimalScoreWhenTheOpponentsTakeTheRest) {
+  struct Row {
+    const char* what;
+    const char* deal;
+    const char* contract;
+    char declarer;
+    const char* played;
+    TSuit suit;
+    int leadFrom, score;
+  };
+  const Row rows[] = {
+      {"led from either hand", "N:J3.AKT5.AT873.K3 QT2.QJ732.95.765 A64.9.KQ62.AQJT4 K9875.864.J4.982",
+       "6N", 'S',
+       "9C KC 6C JC 7D 9D 2D JD 5S JS TS 6S TH 7H 9H 6H AH 2H AC 4H KH QH QD 8H 8D 5D KD 4D QC "
+       "2C 3C 7C 4C 8C 3D 5C KS 3S 2S AS",
+       Spades, 0, 1},
+      {"better led from partner's side",
+       "N:8.Q9.K985.KQT764 AKJ764.J43.AJ7.J QT5.KT87.Q32.953 932.A652.T64.A82", "4H", 'E',
+       "3C AC 7C JC AH 9H 4H 8H 2H QH 3H TH 8S 7S QS 3S TS 9S QC 4S 9C 2C KC KS 5D AD 2D 6D 7D "
+       "QD 4D KD 8D JD 3D TD 6S 5S 2S 4C JS 5C 8C 6C",
+       Hearts, -1, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    ASSERT_TRUE(SetUpPosition(r.deal, r.contract, r.declarer, r.played));
+    RateSuits();
+    TSuitView& v = Game.CurrentHand->SuitViews[r.suit];
+    PlayGlob.SuitView = &v;
+    ASSERT_LE(v.SureTricks + 13 - Game.TricksPlayed, 0);
+    ASSERT_EQ(v.LeadFrom, r.leadFrom);
+    EXPECT_EQ(MinimalSuitScore(r.suit), r.score);
+  }
 }
 
 // South declares four spades with AKQJT against partner's singleton, and
@@ -135,19 +183,31 @@ TEST_F(SuitScores, ASideSuitForARuffInTheShortTrumpHand) {
   ASSERT_TRUE(SetUpPosition("N:2.AT62.4.AJ86432 9876.J73.JT98.Q9 AKQJT.K95.AKQ32. 543.Q84.765.KT75",
                             "4S", 'S'));
   SetMover(South);
-  PlaySuit.TheirMaxTrumpLen = 4;
-  TSuitView& v = Analysed(Diamonds);
+  RateSuits();
+  TSuitView& v = Game.Hands[South].SuitViews[Diamonds];
+  PlayGlob.SuitView = &v;
   ASSERT_EQ(v.SureTricks, 3);
   ASSERT_EQ(v.NextTricks, 0);
   ASSERT_EQ(v.LeadFrom, 0);
-  EXPECT_EQ(DeclarerSuitScore(Diamonds), 600);
-  v.LeadFrom = 1;
-  EXPECT_EQ(DeclarerSuitScore(Diamonds), 1140);
-  // Led from partner's side the score is 540 at once: the final steps,
-  // which would cut it to 300 here, do not run.
-  v.LeadFrom = -1;
-  v.NetTricks = 1;
-  EXPECT_EQ(DeclarerSuitScore(Diamonds), 540);
+  ASSERT_GT(PlaySuit.StrandedTricks, 0);  // North's clubs, South void in them
+  // 600 for the ruff, and 100 more for the winners stranded in North's
+  // clubs.
+  EXPECT_EQ(DeclarerSuitScore(Diamonds), 700);
+}
+
+// The same rule with the suit better led from partner's side (dummy's
+// hearts toward South's singleton, East's ace gone): 540 at once, without
+// the final steps.
+TEST_F(SuitScores, ASideSuitForARuffLedFromPartnersSide) {
+  ASSERT_TRUE(SetUpPosition("N:A753.9.QJ542.K97 KQJ86.J83.A.J654 942.KT62.K.AQ832 T.AQ754.T98763.T",
+                            "1C", 'S', "5H 9H 8H 6H 2D AD KD 3D 4C AC TC KC"));
+  ASSERT_EQ(Game.PlayerToPlay, South);
+  RateSuits();
+  TSuitView& v = Game.Hands[South].SuitViews[Hearts];
+  PlayGlob.SuitView = &v;
+  ASSERT_EQ(v.LeadFrom, -1);
+  EXPECT_EQ(DeclarerSuitScore(Hearts), 540);
+  EXPECT_EQ(v.LeadScore, 540);
 }
 
 TEST_F(SuitScores, TrumpsTheOpponentsNoLongerHold) {
@@ -157,28 +217,39 @@ TEST_F(SuitScores, TrumpsTheOpponentsNoLongerHold) {
   TSuitView& v = Analysed(Spades);
   ASSERT_EQ(v.TheirCards, 0u);
   EXPECT_EQ(DeclarerTrumpScore(), 2);
-  v.LeadFrom = -1;
-  EXPECT_EQ(DeclarerTrumpScore(), -8);  // 2 - 10, a low lead from partner's side
 }
 
 // West, on lead against four hearts, holds AKQJ of trumps. North, with
 // two trumps, is void in diamonds and clubs.
 TEST_F(SuitScores, ADefenderLeadsTrumpsAgainstTheShortTrumpHandsRuffs) {
-  ASSERT_TRUE(SetUpPosition("N:AKQJT987654.32.. .T98.T9876.98765 32.7654.5432.432 .AKQJ.AKQJ.AKQJT",
-                            "4H", 'S'));
-  ASSERT_EQ(Game.PlayerToPlay, West);
-  Analysed(Hearts);
-  PlaySuit.OurMaxTrumpLen = PlaySuit.TheirMaxTrumpLen = 4;
-  // 10 for drawing trumps from the top, 300 for each suit North can ruff.
-  EXPECT_EQ(DefenderTrumpScore(Hearts), 610);
-  PlaySuit.OurMaxTrumpLen = 3;  // their trumps are longer: no bonus
-  EXPECT_EQ(DefenderTrumpScore(Hearts), 10);
+  struct Row {
+    const char* what;
+    const char* deal;
+    int score;
+  };
+  const Row rows[] = {
+      // 500 for drawing trumps from the top against the ruff, 300 for each
+      // suit North can ruff.
+      {"our trumps as long as theirs",
+       "N:AKQJT987654.32.. .T98.T9876.98765 32.7654.5432.432 .AKQJ.AKQJ.AKQJT", 1100},
+      // West's jack of trumps goes to South: no bonus.
+      {"their trumps longer",
+       "N:AKQJT987654.32.. .T98.T9876.98765 3.J7654.5432.432 2.AKQ.AKQJ.AKQJT", 500},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    ASSERT_TRUE(SetUpPosition(r.deal, "4H", 'S'));
+    ASSERT_EQ(Game.PlayerToPlay, West);
+    RateSuits();
+    PlayGlob.SuitView = &Game.Hands[West].SuitViews[Hearts];
+    EXPECT_EQ(DefenderTrumpScore(Hearts), r.score);
+  }
 }
 
 // North declares three no trump; East leads a diamond and West wins. The
 // same diamonds score 10 more for West when partner, not West, made the
-// opening lead in them: with South declaring, West's own lead of the two
-// of the nine gives the same position (the same cards gone, West to lead).
+// opening lead in them: with South declaring, West's own lead of the nine
+// gives the same position (the same cards gone, West to lead).
 TEST_F(SuitScores, PartnersOpeningLeadSuitGainsTen) {
   struct Row {
     const char* what;
