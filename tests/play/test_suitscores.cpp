@@ -195,19 +195,41 @@ TEST_F(SuitScores, ASideSuitForARuffInTheShortTrumpHand) {
   EXPECT_EQ(DeclarerSuitScore(Diamonds), 700);
 }
 
-// The same rule with the suit better led from partner's side (dummy's
-// hearts toward South's singleton, East's ace gone): 540 at once, without
-// the final steps.
+// The same rule with the suit better led from partner's side: 540 at once,
+// without the final steps (which would make it 60 and 400 in the later
+// positions).
 TEST_F(SuitScores, ASideSuitForARuffLedFromPartnersSide) {
-  ASSERT_TRUE(SetUpPosition("N:A753.9.QJ542.K97 KQJ86.J83.A.J654 942.KT62.K.AQ832 T.AQ754.T98763.T",
-                            "1C", 'S', "5H 9H 8H 6H 2D AD KD 3D 4C AC TC KC"));
-  ASSERT_EQ(Game.PlayerToPlay, South);
-  RateSuits();
-  TSuitView& v = Game.Hands[South].SuitViews[Hearts];
-  PlayGlob.SuitView = &v;
-  ASSERT_EQ(v.LeadFrom, -1);
-  EXPECT_EQ(DeclarerSuitScore(Hearts), 540);
-  EXPECT_EQ(v.LeadScore, 540);
+  struct Row {
+    const char* what;
+    const char* deal;
+    const char* contract;
+    char declarer;
+    const char* played;
+    TSuit suit;
+  };
+  const Row rows[] = {
+      {"dummy's hearts toward South's singleton",
+       "N:A753.9.QJ542.K97 KQJ86.J83.A.J654 942.KT62.K.AQ832 T.AQ754.T98763.T", "1C", 'S',
+       "5H 9H 8H 6H 2D AD KD 3D 4C AC TC KC", Hearts},
+      {"spades late in three hearts",
+       "N:Q932.975.QT873.7 KJT8.KQJT.2.AQJ8 765.A842.K64.654 A4.63.AJ95.KT932", "3H", 'E',
+       "KD AD 3D 2D AS 2S JS 7S 2C 7C 8C 4C KH 2H 6H 7H JC 5C 3C 3S AC 6C 9C 7D", Spades},
+      {"spades late in one diamond",
+       "N:AQT7.QJ65.9.KJ54 8.AKT72.T62.7632 954.983.QJ73.AT9 KJ632.4.AK854.Q8", "1D", 'E',
+       "3D 4D 9D TD AH 3H 4H 6H 2D JD KD JH 2S TS 8S 4S AS 6C 9S 3S 5C 3C 9C 8C TC QC JC 7C",
+       Spades},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    ASSERT_TRUE(SetUpPosition(r.deal, r.contract, r.declarer, r.played));
+    ASSERT_FALSE(DefenderToPlay());
+    RateSuits();
+    TSuitView& v = Game.CurrentHand->SuitViews[r.suit];
+    PlayGlob.SuitView = &v;
+    ASSERT_EQ(v.LeadFrom, -1);
+    EXPECT_EQ(DeclarerSuitScore(r.suit), 540);
+    EXPECT_EQ(v.LeadScore, 540);
+  }
 }
 
 TEST_F(SuitScores, TrumpsTheOpponentsNoLongerHold) {
