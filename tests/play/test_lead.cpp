@@ -222,13 +222,17 @@ TEST(LeadCandidatesProperty, ShapeOfTheList) {
         for (std::size_t k = 0; k < distinct.size(); ++k) {
           if (k > 0 && early) {
             ASSERT_GE(score(distinct[k]), 3) << where;
-            if (cardsBefore > 1) ASSERT_GE(score(distinct[k]), 80) << where;
+            if (cardsBefore > 1) {
+              ASSERT_GE(score(distinct[k]), 80) << where;
+            }
           }
           for (int i = 0; i < count; ++i) cardsBefore += CardSuit(c[i]) == distinct[k];
         }
         if (distinct.size() < 3 && count <= 4) {
           ASSERT_LT(bestLeftOut, 250) << where;
-          if (!early) ASSERT_LT(bestLeftOut, 1) << where;
+          if (!early) {
+            ASSERT_LT(bestLeftOut, 1) << where;
+          }
         }
         // A second card of a suit: the best suit's, or from the sixth trick
         // on the second suit's; never a defender's in the first three tricks.
