@@ -308,7 +308,9 @@ TEST_F(Search, TheEffortCapLeavesOneSearchATrick) {
   };
   enum { Fresh, LongRun, Spent };
   for (const int run : {Fresh, LongRun, Spent}) {
-    SCOPED_TRACE(run == Fresh ? "a fresh program" : run == LongRun ? "after a long run" : "spent");
+    SCOPED_TRACE(run == Fresh     ? "a fresh program"
+                 : run == LongRun ? "after a long run"
+                                  : "the board's budget spent");
     ResetGameState();
     ResetWholeEngine();
     TPlayBoard board;
