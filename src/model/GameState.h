@@ -72,7 +72,7 @@ struct TGameState {
   std::int32_t Totplay = 0;
   std::int32_t TotplayTotal = 0;
   double ThinkSeconds = 0;
-  TSuit NoRuffSuit = 0;
+  TSuit NoRuffSuit = NoSuit;
 
   // Display, settings copies and process values.
   TSeatMask HumanSeats = SouthOnly;

@@ -22,6 +22,7 @@ using TVulnerability = std::uint8_t;  // 0 none, 1 NS, 2 EW, 3 both
 inline constexpr TSeat North = 0, East = 1, South = 2, West = 3;
 inline constexpr TSuit Clubs = 0, Diamonds = 1, Hearts = 2, Spades = 3;
 inline constexpr TStrain NoTrump = 4;
+inline constexpr TSuit NoSuit = 4;  // a suit value that names none of the four
 inline constexpr TBidCode CallRedouble = 0, CallDouble = 1, CallPass = 2, NoCall = 38;
 inline constexpr THolding AllRanks = 0x7FFC;  // rank bits 2..14
 

@@ -45,6 +45,7 @@ void StartPlay() {
   PlayGlob.TestChoice = 3;
   Game.RealCardsPlayed = 0;
   ClearSearchCache();
+  RenewSearchBudget();
   Game.Dummy = Partner(Game.Declarer);
   PlayGlob.ThinkLevel = Game.Options.ThinkTime;
   Game.ThinkSeconds = Game.Options.ThinkTime;

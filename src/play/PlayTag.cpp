@@ -78,6 +78,8 @@ void ResetPlayTag() {
   StoredList.CurrentNode = nullptr;
 }
 
+void RenewSearchBudget() { PlayTag.BudgetStart = Game.TotplayTotal; }
+
 TCardCode ForcedCard() {
   const THands& hand = *Game.CurrentHand;
   if (Game.CardsPlayed >= 48) {
@@ -209,7 +211,8 @@ TCardCode SearchCandidates(TSearchNode& node, std::int8_t& tricks) {
     i += 1;
     if (AtRealPosition()) RestartCandidateClock();
   }
-  if (Game.TotplayTotal > PlayGlob.ThinkLevel * 70000) PlayGlob.TestChoice = 0;
+  if (Game.TotplayTotal - PlayTag.BudgetStart > PlayGlob.ThinkLevel * 70000)
+    PlayGlob.TestChoice = 0;
   tricks = node.Result;
   return TCardCode(node.BestCard);
 }

@@ -24,8 +24,10 @@
 //
 // The effort is bounded three ways: the time a candidate's play-out may
 // take (ThinkSeconds, checked every 1024 completed tricks on the engine's
-// clock), the cache's capacity, and the tricks simulated since start-up
-// (TotplayTotal against ThinkLevel * 70000); each drops TestChoice to 0,
+// clock), the cache's capacity, and the tricks simulated since the board's
+// play started (TotplayTotal against ThinkLevel * 70000, renewed by
+// RenewSearchBudget at every start of play, so that the engine plays a board
+// alike however long the program has run); each drops TestChoice to 0,
 // which lets no further search start until the next trick.
 //
 // A candidate list that is not sound raises TEngineFault (PlayPC.h) out of
@@ -68,6 +70,9 @@ struct TPlayTag {
   // Searches run at the real position since the engine was reset: the
   // cards decided by a search (read by tools and tests).
   std::int32_t RealSearches = 0;
+  // TotplayTotal when the board's play started: the search budget counts
+  // the tricks simulated since.
+  std::int32_t BudgetStart = 0;
   // Installed by the table (test play) and by tests; ResetPlayTag keeps them.
   TTestPlayObserver* TestPlay = nullptr;
   TCandidateSource CandidateSource = nullptr;  // null: ChooseCandidates
@@ -78,6 +83,9 @@ extern TPlayTag PlayTag;
 // Every variable of the look-ahead back to its start value (the installed
 // observer and candidate source stay); the current node forgotten.
 void ResetPlayTag();
+// A new budget of simulated tricks (ThinkLevel * 70000) from now on. Called
+// at every start of a board's play.
+void RenewSearchBudget();
 
 // The card for PlayerToPlay. tricks: the defenders' tricks from this
 // position to the end when known (a cached result or a completed search),

@@ -628,7 +628,7 @@ void TDeskTop::SetupBidPad() {
   BidPad->move(BidPadLeft, Table->y());
   BidPad->raise();
   BidPad->Setup();
-  Game.NoRuffSuit = 0;
+  Game.NoRuffSuit = NoSuit;
 }
 
 void TDeskTop::CloseBidReviewClick() {

@@ -288,20 +288,29 @@ TEST_F(Search, CachedPositionsAnswerAgainAndEndPlayOuts) {
   EXPECT_EQ(PlayGlob.SearchCache.Count(), 2u);
 }
 
-// Once TotplayTotal has passed ThinkLevel * 70000, only the first search
-// of each trick runs; below the cap every open decision searches.
+// Once the tricks simulated since the board's play started pass
+// ThinkLevel * 70000, only the first search of each trick runs; below the
+// budget every open decision searches. The budget is new at every start of
+// play: a program that has simulated millions of tricks on earlier boards
+// searches this one in full.
 TEST_F(Search, TheEffortCapLeavesOneSearchATrick) {
   struct TSearchesPerCard : TPlayTable {
     std::string Searched, Open;  // per card: searched; a choice to make
     int before = 0;
+    bool spendBudget = false;
     void ComputerCardStarts() override {
+      // The board's own searches use up the budget at the opening lead.
+      if (spendBudget && Game.CardsPlayed == 0) Game.TotplayTotal += 4 * 70000 + 1;
       before = PlayTag.RealSearches;
       Open += ForcedCard() ? '0' : '1';
     }
     void ComputerCardChosen() override { Searched += char('0' + PlayTag.RealSearches - before); }
   };
-  for (const bool capped : {false, true}) {
-    SCOPED_TRACE(capped ? "capped" : "below the cap");
+  enum { Fresh, LongRun, Spent };
+  for (const int run : {Fresh, LongRun, Spent}) {
+    SCOPED_TRACE(run == Fresh     ? "a fresh program"
+                 : run == LongRun ? "after a long run"
+                                  : "the board's budget spent");
     ResetGameState();
     ResetWholeEngine();
     TPlayBoard board;
@@ -312,8 +321,9 @@ TEST_F(Search, TheEffortCapLeavesOneSearchATrick) {
     Game.HumanSeats = 0;
     ApplySeatMasks();
     Game.Options.ThinkTime = 4;
-    Game.TotplayTotal = capped ? 4 * 70000 + 1 : 0;
+    Game.TotplayTotal = run == LongRun ? 50'000'000 : 0;
     TSearchesPerCard table;
+    table.spendBudget = run == Spent;
     SetPlayTable(&table);
     StartPlay();
     while (Game.GameState == PhasePlay && Game.TableFull) ClearPlay();
@@ -325,7 +335,7 @@ TEST_F(Search, TheEffortCapLeavesOneSearchATrick) {
       bool first = true;
       for (int i = 4 * trick; i < 4 * trick + 4; ++i) {
         const bool open = table.Open[i] == '1';
-        expected += open && (!capped || first) ? '1' : '0';
+        expected += open && (run != Spent || first) ? '1' : '0';
         if (open) first = false;
       }
     }

@@ -193,8 +193,9 @@ TEST_F(SelfPlay, EveryCardIsLegalOverSeededBoards) {
   EXPECT_GT(searched, 2000 * 5);  // the look-ahead did run
 }
 
-// The same board gives the same play: after other boards, after a
-// take-back, and on a clock that moves (well inside the time limit).
+// The same board gives the same play: after other boards, late in a long
+// session, after a take-back, and on a clock that moves (well inside the
+// time limit).
 TEST_F(SelfPlay, TheSameBoardGivesTheSamePlay) {
   TRandom random;
   random.Seed = 4711;
@@ -217,6 +218,11 @@ TEST_F(SelfPlay, TheSameBoardGivesTheSamePlay) {
     other.Deal = RandomDeal(random);
     PlayBoard(other, table);
     EXPECT_EQ(PlayBoard(b, table), first) << Describe(b) << " after another board";
+
+    // Late in a long evening: far more tricks simulated on earlier boards
+    // than one board's budget.
+    Game.TotplayTotal = 50'000'000;
+    EXPECT_EQ(PlayBoard(b, table), first) << Describe(b) << " after a long session";
 
     Fresh();
     EXPECT_EQ(PlayBoard(b, table, 1 + n * 2), first) << Describe(b) << " with a take-back";

@@ -2,7 +2,10 @@
 #   deal:    one board, one JSON line with every key, 52 distinct cards, and
 #            the same line (but the timings) when played again.
 #   system:  boards dealt from the Danish Basic file, one line each, fresh and
-#            in one session.
+#            in one session; and 600 Standard American boards at the shortest
+#            thinking time play the same cards in one session as each from a
+#            fresh engine (the engine's effort does not fade as the program
+#            runs on).
 #   refused: bad arguments and damaged input exit 2 and say why.
 cmake_policy(SET CMP0054 NEW)
 set(board "N:AKQ2.543.876.JT9 JT9.AKQ2.543.876 876.JT9.AKQ2.543 543.876.JT9.AKQ2")
@@ -60,6 +63,22 @@ elseif(MODE STREQUAL "system")
       message(FATAL_ERROR "20 boards, ${count} lines:\n${errors}")
     endif()
   endforeach()
+  foreach(session "" "--session")
+    execute_process(COMMAND ${SELFPLAY} --data ${DATA} --system ${DATA}/StdAm1.seq --seed 90417
+                            --boards 600 --think 1 ${session}
+                    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "selfplay StdAm1.seq ${session} failed (${status}): ${errors}")
+    endif()
+    string(REGEX REPLACE "\"ms\":[0-9.]+,\"max_ms\":[0-9.]+" "" plays${session} "${output}")
+  endforeach()
+  if(NOT plays STREQUAL plays--session)
+    message(FATAL_ERROR "600 boards in one session play other cards than from a fresh engine")
+  endif()
+  string(LENGTH "${plays}" length)
+  if(length LESS 100000)
+    message(FATAL_ERROR "too little play from StdAm1.seq: ${length} characters")
+  endif()
 elseif(MODE STREQUAL "refused")
   set(cases
       "--deal|N:AKQ2.543.876.JT9|--contract|4S|--declarer|N"

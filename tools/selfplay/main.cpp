@@ -20,9 +20,9 @@
 //
 // Each board starts from a fresh engine, as if the program had just
 // started; --session plays every board in one engine state, as an evening
-// at the table would (the count of simulated tricks, against which the
-// engine caps its effort, then carries over; the closing note on stderr
-// says when the cap was passed).
+// at the table would. The engine's budget of simulated tricks is renewed at
+// every start of play, so both give the same cards; the closing note on
+// stderr says on how many boards a search met the budget's end.
 //
 // The engine's clock stands still, so its time limit never fires and the
 // same board gives the same play on every machine; "ms" and "max_ms" are
@@ -305,7 +305,7 @@ int PlaySystem(const TArgs& a, int think) {
 
   FreshEngine();
   const std::int32_t cap = think * 70000;
-  long long played = 0, passedOut = 0, capBoard = 0;
+  long long played = 0, passedOut = 0, cappedBoards = 0;
   for (long long n = 1; n <= *a.Boards; ++n) {
     const dealer::TDealResult dealt = dealer.DealFromSequence(file);
     if (!dealt) {
@@ -332,18 +332,12 @@ int PlaySystem(const TArgs& a, int think) {
     if (!a.Session) FreshEngine();
     std::cout << Json(PlayBoard(board, think, system)) << "\n";
     ++played;
-    if (a.Session && capBoard == 0 && Game.TotplayTotal > cap) capBoard = n;
+    if (Game.TotplayTotal - PlayTag.BudgetStart > cap) ++cappedBoards;
   }
   std::cerr << "selfplay: " << played << " boards played, " << passedOut << " passed out";
-  if (a.Session) {
-    std::cerr << "; simulated tricks " << Game.TotplayTotal << ", cap " << cap;
-    if (capBoard)
-      std::cerr << " passed during board " << capBoard
-                << " (from then on only the first search of each trick runs)";
-    else
-      std::cerr << " not reached";
-  }
-  std::cerr << "\n";
+  if (a.Session) std::cerr << "; simulated tricks " << Game.TotplayTotal;
+  std::cerr << "; budget of " << cap << " simulated tricks a board passed on " << cappedBoards
+            << " boards\n";
   return 0;
 }
 
