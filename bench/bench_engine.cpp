@@ -21,7 +21,7 @@
 #include "model/GameState.h"
 #include "model/HandDisplay.h"
 #include "model/Random.h"
-#include "play/PlayFlow.h"
+#include "board/PlayFlow.h"
 #include "play/PlayGlob.h"
 #include "play/PlayPC.h"
 #include "play/PlayTag.h"
@@ -30,6 +30,7 @@ namespace {
 
 using namespace quintrel;
 using namespace quintrel::play;
+using namespace quintrel::board::flow;
 
 TManualClock StoppedClock;
 

@@ -19,7 +19,7 @@
 #include "model/HandDisplay.h"
 #include "model/Options.h"
 #include "model/Services.h"
-#include "play/PlayFlow.h"
+#include "board/PlayFlow.h"
 
 namespace quintrel::board {
 
@@ -179,7 +179,7 @@ void ResetGame() {
   ApplySeatMasks();
   Game.ShowAllHands = false;
   ResetBids();
-  play::CleanTable();
+  flow::CleanTable();
   BoardTable().HideHCPPoints();
   RestoreDeal();
 }

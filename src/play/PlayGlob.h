@@ -61,9 +61,9 @@ TClock& EngineClock();
 // Touches neither the screen nor RealCardsPlayed.
 void PlayCard(TCardCode card);
 // Takes back the cards of the current trick, or all four of the trick just
-// completed when the current one is empty. ShowCards: the cards show in
-// their hands again (the caller redraws).
-void TakeBackTrick(bool showCards);
+// completed when the current one is empty. The hands' card controls are
+// the caller's.
+void TakeBackTrick();
 // The play from the start again up to n cards, from PlayHistory; the
 // holdings must hold the whole deal (RestoreDeal).
 void ReplayPlay(int n);

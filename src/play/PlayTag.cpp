@@ -78,6 +78,11 @@ void ResetPlayTag() {
   StoredList.CurrentNode = nullptr;
 }
 
+void ResetWholeEngine() {
+  ResetEngine();
+  ResetPlayTag();
+}
+
 TCardCode ForcedCard() {
   const THands& hand = *Game.CurrentHand;
   if (Game.CardsPlayed >= 48) {
@@ -216,7 +221,7 @@ TCardCode SearchCandidates(TSearchNode& node, std::int8_t& tricks) {
 
 void RestorePosition(int n) {
   do {
-    TakeBackTrick(false);
+    TakeBackTrick();
   } while (Game.CardsPlayed > n);
   while (Game.CardsPlayed < n) {
     const TPlayEntry& entry = Game.PlayHistory[Game.CardsPlayed];

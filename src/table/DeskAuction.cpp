@@ -12,6 +12,7 @@
 
 #include "board/Auction.h"
 #include "board/BoardTexts.h"
+#include "board/CardPlay.h"
 #include "model/BiddingSystem.h"
 #include "model/Common.h"
 #include "model/GameState.h"
@@ -127,7 +128,7 @@ void TDeskTop::AuctionEnded() {
   StopLight->hide();
   PlayPanel->show();
   PlayPanel->raise();
-  HintButton(false);
+  board::HintButton(false);
   ClosePanels();
   EndofBidding->show();
   EndofBidding->raise();

@@ -46,7 +46,7 @@ void TDeskTop::EOBStartClick() {
   CloseBidReviewClick();
   PlayPanel->show();
   PlayPanel->raise();
-  Guarded([] { play::StartPlay(); });
+  Guarded([] { board::flow::StartPlay(); });
 }
 
 void TDeskTop::SelectCard() {
@@ -86,7 +86,7 @@ void TDeskTop::HideHandsClick() { board::HideHandsClick(); }
 
 void TDeskTop::TestPlayClick() {
   if (!board::TestPlayAllowed()) return;
-  Guarded([] { play::TestPlayCard(); });
+  Guarded([] { board::flow::TestPlayCard(); });
 }
 
 bool TDeskTop::PlayKeyDown(int code) {

@@ -163,7 +163,7 @@ void TDeskTop::LanguageClick(QObject* sender) {
       (Game.GameState == PhasePlay || Game.TricksPlayed > 0)) {
     FillBidBuf(Game.LastCall);
     ContractImg->show();
-    HintButton(false);
+    board::HintButton(false);
     PrintWonTricks();
   } else if (Game.GameState == PhaseAuctionOver) {
     FillBidBuf(Game.LastCall);

@@ -18,7 +18,7 @@
 #include "model/GameState.h"
 #include "model/HandDisplay.h"
 #include "model/Services.h"
-#include "play/PlayFlow.h"
+#include "board/PlayFlow.h"
 
 namespace quintrel::board::testing {
 

@@ -13,6 +13,7 @@
 #include "model/Common.h"
 #include "model/Score.h"
 #include "play/PlayGlob.h"
+#include "play/PlayTag.h"
 
 namespace quintrel::board::testing {
 namespace {
@@ -28,7 +29,7 @@ class CardPlayTest : public BoardTest {
     StartBoard(SomeDeal, dealer, bids);
     BidToTheEnd();
     ASSERT_EQ(Game.GameState, PhaseAuctionOver);
-    play::StartPlay();
+    flow::StartPlay();
     ASSERT_EQ(Game.GameState, PhasePlay);
   }
   // The learner goes on with Enter only: clearing a finished trick, or
@@ -191,7 +192,7 @@ TEST_F(CardPlayTest, ANewAuctionForgetsThePlayBeforeIt) {
     EXPECT_FALSE(Board.Buttons.TakeBack) << c.Name;
     BidToTheEnd();
     EXPECT_EQ(Game.GameState, PhaseAuctionOver) << c.Name;
-    play::StartPlay();
+    flow::StartPlay();
     ASSERT_EQ(Game.GameState, PhasePlay) << c.Name;
     PlayToTheEnd();
     EXPECT_EQ(Game.TricksPlayed, 13) << c.Name;

@@ -9,6 +9,7 @@
 #include "dealer/SequenceRecord.h"
 #include "model/BiddingSystem.h"
 #include "model/Common.h"
+#include "play/PlayTag.h"
 
 namespace quintrel::board::testing {
 namespace {
@@ -100,7 +101,7 @@ TEST_F(NewHandTest, DealtBoardsArePlayedToTheirScoreWithEnterAlone) {
       ASSERT_TRUE(NewHandClick());
       BidToTheEnd();
       if (Game.GameState == PhaseHandOver) continue;  // passed out
-      play::StartPlay();
+      flow::StartPlay();
       for (int guard = 0; Game.GameState == PhasePlay && guard < 200; ++guard) {
         if (!Game.TableFull && Game.CardsPlayed == 48) ++lastTrickLeads;
         if (!Game.TableFull) {

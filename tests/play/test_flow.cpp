@@ -9,16 +9,19 @@
 #include "Position.h"
 #include "PlayTestSupport.h"
 #include "test_search_support.h"
+#include "board/BoardState.h"
 #include "model/Common.h"
 #include "model/GameState.h"
 #include "model/HandData.h"
 #include "model/HandDisplay.h"
-#include "play/PlayFlow.h"
+#include "board/PlayFlow.h"
 #include "play/PlayGlob.h"
 #include "play/PlayTag.h"
 
 namespace quintrel::play::test {
 namespace {
+
+using namespace board::flow;
 
 // What the flow asked of the table.
 struct TTableLog : TPlayTable {
@@ -28,7 +31,7 @@ struct TTableLog : TPlayTable {
     Game.GameState = PhaseHandOver;
     Game.ClaimFlag = 0;
   }
-  void HintButton(bool show) override { HintShown += show; }
+  void PlayButtonsChanged() override { HintShown += board::Board.Buttons.PlayHint; }
 };
 
 class Flow : public ::testing::Test {

@@ -28,7 +28,7 @@
 #include "model/GameState.h"
 #include "model/HandData.h"
 #include "model/Services.h"
-#include "play/PlayFlow.h"
+#include "board/PlayFlow.h"
 #include "play/PlayGlob.h"
 #include "play/PlayTag.h"
 #include "play/StoredList.h"
@@ -53,6 +53,8 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace quintrel::play::test {
 namespace {
+
+using namespace board::flow;
 
 class Search : public ::testing::Test {
  protected:

@@ -19,13 +19,15 @@
 #include "model/DealText.h"
 #include "model/GameState.h"
 #include "model/HandDisplay.h"
-#include "play/PlayFlow.h"
+#include "board/PlayFlow.h"
 #include "play/PlayGlob.h"
 #include "play/PlayPC.h"
 #include "play/PlayTag.h"
 
 namespace quintrel::play::test {
 namespace {
+
+using namespace board::flow;
 
 struct TBoard {
   std::string Deal;

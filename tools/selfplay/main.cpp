@@ -55,7 +55,7 @@
 #include "model/Paths.h"
 #include "model/SeqFile.h"
 #include "model/Services.h"
-#include "play/PlayFlow.h"
+#include "board/PlayFlow.h"
 #include "play/PlayGlob.h"
 #include "play/PlayPC.h"
 #include "play/PlayTag.h"
@@ -64,6 +64,7 @@ namespace {
 
 using namespace quintrel;
 using namespace quintrel::play;
+using namespace quintrel::board::flow;
 using Clock = std::chrono::steady_clock;
 
 int Usage() {
