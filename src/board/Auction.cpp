@@ -152,6 +152,7 @@ void StartNewHand() {
     Services().ShowMessage("The deal of this board cannot be read: " + error);
     return;
   }
+  Board.PlayedOut = Board.ReplayOffered = false;
   TBoardTable& table = BoardTable();
   table.AuctionStarts();
   if (PlayerNameText(Game.Options).empty()) table.GetNewPlayer();

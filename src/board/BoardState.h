@@ -83,6 +83,11 @@ struct TBoardState {
   TBidPadState Pad;
   TCallWords Words;
   TPlayButtons Buttons;
+  // The board's hand has ended since its auction began (Rebid Hand stays
+  // offered while its play is replayed), and Replay This Hand is offered
+  // (until another bidding system is chosen). See Commands.h.
+  bool PlayedOut = false;
+  bool ReplayOffered = false;
 
   // The pause in progress. Every pause carries a token; a pause that ends
   // with another token than Token is stale and does nothing.

@@ -186,6 +186,7 @@ void HideHandsClick() {
 void EndOfHand() {
   TBoardTable& table = BoardTable();
   Game.GameState = PhaseHandOver;
+  Board.PlayedOut = Board.ReplayOffered = true;
   table.ClosePanels();
   Game.PlayHistory[CardsInDeal].Seat = Game.TrickLeader;
   Game.ClaimFlag = 0;

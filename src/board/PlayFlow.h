@@ -41,7 +41,7 @@ class TPlayTable {
   // The play pad and the end-of-bidding and end-of-scoring panels hidden,
   // Review Bidding enabled.
   virtual void ClosePanels() {}
-  // The play has started: "Re&play Hand" enabled.
+  // The play has started.
   virtual void PlayStarted() {}
   virtual void ShowPlayPad() {}
   virtual void CloseBidReviewClick() {}

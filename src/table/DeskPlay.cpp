@@ -95,13 +95,6 @@ bool TDeskTop::PlayKeyDown(int code) {
   return handled;
 }
 
-void TDeskTop::PlayStarted() {
-  SetCommandEnabled(ReplayHand, true);
-  // A save or a printout mid-play would mix the last score with this play.
-  SetCommandEnabled(SaveHandMenu, false);
-  SetCommandEnabled(PrintHandMenu, false);
-}
-
 void TDeskTop::ShowPlayPad() {
   ThePlayPad->show();
   ThePlayPad->raise();
@@ -172,13 +165,9 @@ void TDeskTop::FocusMainWindow() { setFocus(); }
 
 void TDeskTop::PlayButtonsChanged() {
   const board::TPlayButtons& buttons = board::Board.Buttons;
-  SetCommandEnabled(TPPBackup, buttons.TakeBack);
   ButHint->setVisible(!buttons.PlayHint);
   ButPlayHint->setVisible(buttons.PlayHint);
-  SetCommandEnabled(ButHint, buttons.Hint);
-  SetCommandEnabled(ButPlayHint, buttons.PlayHint && buttons.Hint);
-  SetCommandEnabled(ButClearTable, buttons.ClearTable);
-  SetCommandEnabled(TPPFast, true);
+  ApplyCommands();
 }
 
 void TDeskTop::ReplayStarts() {
@@ -189,17 +178,14 @@ void TDeskTop::ReplayStarts() {
 }
 
 void TDeskTop::HandsShown(bool all) {
-  SetCommandEnabled(HideHands, all);
-  SetCommandEnabled(ShowHands, !all);
+  ApplyCommands();
   if (all && BidPad->isVisible()) BidPad->raise();
 }
 
 void TDeskTop::HandEnded() {
-  HandActions(true);
   ShowTheScore();
   EOSNewHand->setFocus();
-  SetCommandEnabled(ReplayHand, true);
-  SetCommandEnabled(SaveHandMenu, true);
+  ApplyCommands();
 }
 
 void TDeskTop::ShowTheScore() {

@@ -76,8 +76,6 @@ QString SystemItemName(int system) {
 
 void TDeskTop::ConnectLanguageMenus() {
   auto on = [this](QAction* item, auto handler) {
-    MarkBuilt(item);
-    SetCommandEnabled(item, true);
     connect(item, &QAction::triggered, this, [this, item, handler] {
       if (ready_) handler(item);
     });

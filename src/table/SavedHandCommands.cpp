@@ -21,10 +21,7 @@ namespace quintrel::table {
 
 void TDeskTop::HandMenuButtons() {
   board::TSavedHandsFile& file = board::SavedHands().File;
-  const bool saved = file.Ini().SectionCount() > 0;
-  SetCommandEnabled(ButSavedHand, saved);
-  SetCommandEnabled(PlaySavedHand, saved);
-  SetCommandEnabled(DeleteaSavedHand, saved);
+  ApplyCommands();
   // A saved-hands file that could not be read is told of once, when the
   // window first shows.
   if (const std::string notice = file.TakeReadNotice(); !notice.empty())
