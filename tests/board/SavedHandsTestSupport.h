@@ -8,6 +8,7 @@
 #include <string>
 
 #include "board/BoardState.h"
+#include "board/ProgramState.h"
 #include "board/SavedHands.h"
 #include "model/GameState.h"
 #include "support/TempFolder.h"
@@ -70,12 +71,10 @@ inline void WriteText(const std::string& path, const std::string& text) {
 class SavedHandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGameState();
-    ResetBoardState();
-    ResetSavedHands();
+    ResetProgramState();
     Game.Folders = {Dir.Path(), Dir.Path(), Dir.Path()};
   }
-  void TearDown() override { ResetSavedHands(); }
+  void TearDown() override { ResetProgramState(); }
 
   std::string Path() const { return Dir / SavedHandsFileName; }
   // The file object over the file in the test's folder, holding text.

@@ -20,10 +20,6 @@ namespace {
 
 class CardPlayTest : public BoardTest {
  protected:
-  void SetUp() override {
-    BoardTest::SetUp();
-    play::ResetWholeEngine();
-  }
   // Bids the board to its end and starts the play.
   void StartPlayOf(TSeat dealer, const std::string& bids) {
     StartBoard(SomeDeal, dealer, bids);

@@ -7,7 +7,6 @@
 #include "BoardTestSupport.h"
 #include "board/Commands.h"
 #include "board/SavedHands.h"
-#include "play/PlayTag.h"
 
 namespace quintrel::board::testing {
 namespace {
@@ -30,18 +29,7 @@ std::string Offered(const TCommandState& c) {
   return names;
 }
 
-class CommandsTest : public BoardTest {
- protected:
-  void SetUp() override {
-    BoardTest::SetUp();
-    ResetSavedHands();
-    play::ResetWholeEngine();
-  }
-  void TearDown() override {
-    ResetSavedHands();
-    BoardTest::TearDown();
-  }
-};
+using CommandsTest = BoardTest;
 
 TEST_F(CommandsTest, EachPhaseOffersItsCommands) {
   const TPlayButtons none{}, learnersTurn{true, true, false, false},

@@ -10,11 +10,12 @@
 #include "PlayTestSupport.h"
 #include "test_search_support.h"
 #include "board/BoardState.h"
+#include "board/PlayFlow.h"
+#include "board/ProgramState.h"
 #include "model/Common.h"
 #include "model/GameState.h"
 #include "model/HandData.h"
 #include "model/HandDisplay.h"
-#include "board/PlayFlow.h"
 #include "play/PlayGlob.h"
 #include "play/PlayTag.h"
 
@@ -38,17 +39,13 @@ class Flow : public ::testing::Test {
  protected:
   void TearDown() override {
     SetPlayTable(nullptr);
-    ResetWholeEngine();
-    ResetHandDisplay();
-    ResetGameState();
+    board::ResetProgramState();
   }
   // A board after its auction: contract by declarer in first seat and
   // three passes; the learner plays the seats in humanSeats.
   void Load(const char* deal, TBidCode contract, TSeat declarer, TSeatMask humanSeats = 0,
             int think = 4) {
-    ResetGameState();
-    ResetWholeEngine();
-    ResetHandDisplay();
+    board::ResetProgramState();
     TPlayBoard board;
     board.Deal = deal;
     board.Dealer = declarer;

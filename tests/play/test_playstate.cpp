@@ -5,6 +5,7 @@
 #include "Position.h"
 #include "PlayTestSupport.h"
 #include "board/PlayFlow.h"
+#include "board/ProgramState.h"
 #include "model/Clock.h"
 #include "model/Common.h"
 #include "model/HandData.h"
@@ -19,8 +20,7 @@ class PlayState : public ::testing::Test {
  protected:
   void TearDown() override {
     PlayGlob.Clock = nullptr;
-    ResetEngine();
-    ResetGameState();
+    board::ResetProgramState();
   }
 };
 

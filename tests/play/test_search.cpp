@@ -24,11 +24,12 @@
 #include "Position.h"
 #include "PlayTestSupport.h"
 #include "test_search_support.h"
+#include "board/PlayFlow.h"
+#include "board/ProgramState.h"
 #include "model/Common.h"
 #include "model/GameState.h"
 #include "model/HandData.h"
 #include "model/Services.h"
-#include "board/PlayFlow.h"
 #include "play/PlayGlob.h"
 #include "play/PlayTag.h"
 #include "play/StoredList.h"
@@ -67,8 +68,7 @@ class Search : public ::testing::Test {
     PlayTag.TestPlay = nullptr;
     PlayGlob.Clock = nullptr;
     SetServices(nullptr);
-    ResetWholeEngine();
-    ResetGameState();
+    board::ResetProgramState();
   }
   // A position, with the engine as at a trick's start at the table.
   ::testing::AssertionResult At(const char* deal, const char* contract, char declarer,

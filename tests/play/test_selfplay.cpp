@@ -14,12 +14,13 @@
 
 #include "PlayTestSupport.h"
 #include "test_search_support.h"
+#include "board/PlayFlow.h"
+#include "board/ProgramState.h"
 #include "model/Clock.h"
 #include "model/Common.h"
 #include "model/DealText.h"
 #include "model/GameState.h"
 #include "model/HandDisplay.h"
-#include "board/PlayFlow.h"
 #include "play/PlayGlob.h"
 #include "play/PlayPC.h"
 #include "play/PlayTag.h"
@@ -147,14 +148,10 @@ class SelfPlay : public ::testing::Test {
   void TearDown() override {
     SetPlayTable(nullptr);
     PlayGlob.Clock = nullptr;
-    ResetWholeEngine();
-    ResetHandDisplay();
-    ResetGameState();
+    board::ResetProgramState();
   }
   void Fresh() {
-    ResetGameState();
-    ResetHandDisplay();
-    ResetWholeEngine();
+    board::ResetProgramState();
     PlayGlob.Clock = &stopped;
   }
   TManualClock stopped;

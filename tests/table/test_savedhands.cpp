@@ -53,15 +53,13 @@ class SavedHandWindows : public TableTest {
  protected:
   void SetUp() override {
     TableTest::SetUp();
-    board::ResetSavedHands();
-    board::ResetBoardState();
     WriteBytes(Dir / "Danish1.seq", std::vector<std::uint8_t>(653, 0));
     WriteBytes(Dir / "Tqw.CDA", {});
   }
   void TearDown() override {
     desktop.reset();
     TableServices().DialogRunner = nullptr;
-    board::ResetSavedHands();
+    board::ResetProgramState();
     TableTest::TearDown();
   }
   void Start(const std::string& savedHands) {
