@@ -30,6 +30,7 @@ namespace {
 
 using namespace quintrel;
 using namespace quintrel::play;
+using namespace quintrel::board;
 using namespace quintrel::board::flow;
 
 TManualClock StoppedClock;
@@ -60,7 +61,7 @@ void Load(const TBenchBoard& b, TSeatMask humanSeats, int think = 4) {
   ResetHandDisplay();
   ResetWholeEngine();
   PlayGlob.Clock = &StoppedClock;
-  TPlayBoard board;
+  TTableBoard board;
   board.Deal = b.Deal;
   ReadAuction({b.Contract}, b.Declarer, b.Declarer, board.Auction);
   Game.HumanSeats = humanSeats;

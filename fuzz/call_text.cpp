@@ -64,7 +64,7 @@ void CheckList(const std::string& text) {
   // The expected auction read from the list, as the table plays it.
   const std::vector<TBidCode> calls = board::flow::ReadCallList(text);
   Require(calls.size() == items.size(), "one call for every item of the list");
-  board::flow::TAuctionOutcome outcome;
+  board::TAuctionOutcome outcome;
   const TSeat dealer = TSeat(text.size() & 3);
   if (board::flow::ReadAuction(calls, dealer, South, outcome)) {
     const auto listed = calls.begin() + std::min<std::size_t>(outcome.BidCount, calls.size());

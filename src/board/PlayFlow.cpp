@@ -252,7 +252,7 @@ std::vector<TBidCode> ReadCallList(std::string_view text) {
   return calls;
 }
 
-bool LoadPlayBoard(const TPlayBoard& board, std::string* error) {
+bool LoadPlayBoard(const TTableBoard& board, std::string* error) {
   if (!ParseDeal(board.Deal, error)) return false;
   Game.DealText = board.Deal;
   Game.Dealer = board.Dealer & 3;

@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/TableBoard.h"
 #include "model/Types.h"
 
 namespace quintrel::board::flow {
@@ -109,13 +110,6 @@ void FastClaim();
 // later decision at the table is searched afresh too.
 void TestPlayCard();
 
-// The outcome of an auction, as the table's auction leaves it.
-struct TAuctionOutcome {
-  TBidCode LastCall = CallPass;  // the last contract call; pass when passed out
-  int Doubled = 0;
-  TSeat Declarer = 0;  // the contract side's first to name the final strain
-  int BidCount = 0;    // calls made, the closing passes included
-};
 // Makes the calls from the dealer on, a pass for each call once the list
 // is exhausted, until at least four calls have been made and the last
 // three are passes. A passed-out auction keeps the handed-over declarer.
@@ -127,19 +121,13 @@ bool ReadAuction(const std::vector<TBidCode>& calls, TSeat dealer, TSeat handedD
 // (NoCall) for an item that is no call.
 std::vector<TBidCode> ReadCallList(std::string_view text);
 
-// A board as the table has it when its auction is over.
-struct TPlayBoard {
-  std::string Deal;  // deal text ("N:...")
-  TSeat Dealer = 0;
-  TVulnerability Vulnerability = 0;
-  TAuctionOutcome Auction;
-  std::string LeadDirector;  // the hand-over record's; its first four letters count
-};
-// Loads the board into the game state and the hand objects (each hand set
-// up for its seat and given its dealt cards), with the contract, declarer
-// and doubling of the auction, BidCount and LeadCode, and GameState 1.
-// The settings (thinking time, bidding system, seat masks) are the
-// caller's. False, with the reason, for a deal text that cannot be read.
-bool LoadPlayBoard(const TPlayBoard& board, std::string* error = nullptr);
+// Loads a board whose auction is over (its deal, dealer, vulnerability,
+// auction and lead director) into the game state and the hand objects
+// (each hand set up for its seat and given its dealt cards), with the
+// contract, declarer and doubling of the auction, BidCount and LeadCode,
+// and GameState 1. The settings (thinking time, bidding system, seat
+// masks) are the caller's. False, with the reason, for a deal text that
+// cannot be read.
+bool LoadPlayBoard(const TTableBoard& board, std::string* error = nullptr);
 
 }  // namespace quintrel::board::flow

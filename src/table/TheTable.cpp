@@ -305,21 +305,21 @@ void TDeskTop::CreateMenu() {
 
 void TDeskTop::ApplyCommands() {
   const board::TCommandState c = board::CommandState(ready_);
-  const std::pair<QAction*, bool> items[] = {
-      {NewHandMenu, c.NewHand},         {SaveHandMenu, c.SaveHand},
-      {PlaySavedHand, c.SavedHands},    {DeleteaSavedHand, c.SavedHands},
-      {PrintHandMenu, c.PrintHand},     {ReplayHand, c.ReplayHand},
-      {RebidHand2, c.RebidHand},        {ShowHands, c.ShowHands},
-      {HideHands, c.HideHands},         {ReviewBidding, c.ReviewBidding}};
-  for (const auto& [item, enabled] : items) item->setEnabled(enabled);
-  const std::pair<QPushButton*, bool> buttons[] = {
-      {EOBStart, c.StartPlay},          {EOBRebid, c.Rebid},
-      {EOBNewHand, c.NewHand},          {EOSNewHand, c.NewHand},
-      {ButReplayHand, c.ReplayThisHand}, {ButSavedHand, c.SavedHands},
-      {CloseBidReview, c.CloseReview},  {TPPBackup, c.TakeBack},
-      {ButHint, c.Hint},                {ButPlayHint, c.PlayHint},
-      {ButClearTable, c.ClearTable},    {TPPFast, c.Claim}};
-  for (const auto& [button, enabled] : buttons) button->setEnabled(enabled);
+  const std::pair<QObject*, bool> commands[] = {
+      {NewHandMenu, c.NewHand}, {EOBNewHand, c.NewHand}, {EOSNewHand, c.NewHand},
+      {SaveHandMenu, c.SaveHand}, {PrintHandMenu, c.PrintHand},
+      {PlaySavedHand, c.SavedHands}, {DeleteaSavedHand, c.SavedHands}, {ButSavedHand, c.SavedHands},
+      {ReplayHand, c.ReplayHand}, {RebidHand2, c.RebidHand}, {ButReplayHand, c.ReplayThisHand},
+      {ShowHands, c.ShowHands}, {HideHands, c.HideHands}, {ReviewBidding, c.ReviewBidding},
+      {EOBStart, c.StartPlay}, {EOBRebid, c.Rebid}, {CloseBidReview, c.CloseReview},
+      {TPPBackup, c.TakeBack}, {ButHint, c.Hint}, {ButPlayHint, c.PlayHint},
+      {ButClearTable, c.ClearTable}, {TPPFast, c.Claim}};
+  for (const auto& [command, enabled] : commands) {
+    if (auto* item = qobject_cast<QAction*>(command))
+      item->setEnabled(enabled);
+    else
+      static_cast<QWidget*>(command)->setEnabled(enabled);
+  }
 }
 
 void TDeskTop::ConnectCommands() {

@@ -46,7 +46,7 @@ class Flow : public ::testing::Test {
   void Load(const char* deal, TBidCode contract, TSeat declarer, TSeatMask humanSeats = 0,
             int think = 4) {
     board::ResetProgramState();
-    TPlayBoard board;
+    board::TTableBoard board;
     board.Deal = deal;
     board.Dealer = declarer;
     ASSERT_TRUE(ReadAuction({contract, CallPass, CallPass, CallPass}, declarer, declarer,
@@ -336,14 +336,14 @@ TEST_F(Flow, AnAuctionGivesContractDeclarerAndCalls) {
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
-    TAuctionOutcome out;
+    board::TAuctionOutcome out;
     ASSERT_TRUE(ReadAuction(r.calls, North, West, out));
     EXPECT_EQ(out.LastCall, r.last);
     EXPECT_EQ(out.Doubled, r.doubled);
     EXPECT_EQ(out.Declarer, r.declarer);
     EXPECT_EQ(out.BidCount, r.bidCount);
   }
-  TAuctionOutcome out;
+  board::TAuctionOutcome out;
   std::string error;
   EXPECT_FALSE(ReadAuction({C1, NoCall}, North, North, out, &error));
   EXPECT_EQ(error, "call 2 is no call");
@@ -355,7 +355,7 @@ TEST_F(Flow, AnAuctionGivesContractDeclarerAndCalls) {
   EXPECT_EQ(ReadCallList("1S,,Q,"), (std::vector<TBidCode>{S1, P, NoCall, P}));
 
   // What the opening lead reads of the board.
-  TPlayBoard board;
+  board::TTableBoard board;
   board.Deal = Plain;
   board.LeadDirector = "HSDCx";
   ASSERT_TRUE(ReadAuction({H1, P, S1, P, H2, P, H4, P, P, P}, East, East, board.Auction));

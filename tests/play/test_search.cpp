@@ -306,7 +306,7 @@ TEST_F(Search, TheEffortCapLeavesOneSearchATrick) {
     SCOPED_TRACE(capped ? "capped" : "below the cap");
     ResetGameState();
     ResetWholeEngine();
-    TPlayBoard board;
+    board::TTableBoard board;
     board.Deal = Plain;
     ASSERT_TRUE(ReadAuction({MakeBid(3, NoTrump), CallPass, CallPass, CallPass}, South, South,
                             board.Auction));

@@ -105,7 +105,7 @@ struct TWatchingTable : TPlayTable {
 // Plays the board through the flow. takeBackAt: after so many cards the
 // last card is taken back and played again (none when 0).
 std::vector<TCardCode> PlayBoard(const TBoard& b, TWatchingTable& table, int takeBackAt = 0) {
-  TPlayBoard board;
+  board::TTableBoard board;
   board.Deal = b.Deal;
   board.LeadDirector = b.Lead;
   std::vector<TBidCode> calls{b.Contract};

@@ -318,7 +318,7 @@ TEST_F(SavedHandWindows, PrintingWritesAPdfOrReportsWhyItCannot) {
   QPrinter printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(Dir / "board.pdf"));
-  const TIoResult printed = PrintBoard(printer, board::PrintBoardAtTable(), 0);
+  const TIoResult printed = PrintBoard(printer, board::BoardAtTable(), 0);
   EXPECT_TRUE(printed.Ok) << printed.Message;
   const std::vector<std::uint8_t> pdf = ReadBytes(Dir / "board.pdf");
   ASSERT_GT(pdf.size(), 1000u);
@@ -328,7 +328,7 @@ TEST_F(SavedHandWindows, PrintingWritesAPdfOrReportsWhyItCannot) {
   QPrinter nowhere;
   nowhere.setOutputFormat(QPrinter::PdfFormat);
   nowhere.setOutputFileName(QString::fromStdString(Dir / "no folder/board.pdf"));
-  const TIoResult failed = PrintBoard(nowhere, board::PrintBoardAtTable(), 0);
+  const TIoResult failed = PrintBoard(nowhere, board::BoardAtTable(), 0);
   EXPECT_FALSE(failed.Ok);
   EXPECT_NE(failed.Message.find("no folder/board.pdf"), std::string::npos) << failed.Message;
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
