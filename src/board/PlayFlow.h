@@ -39,8 +39,7 @@ class TPlayTable {
   // The hand is over: at the table the score, all hands, the end-of-hand
   // panel.
   virtual void EndOfHand() {}
-  // The play pad and the end-of-bidding and end-of-scoring panels hidden,
-  // Review Bidding enabled.
+  // The play pad and the end-of-bidding and end-of-scoring panels hidden.
   virtual void ClosePanels() {}
   // The play has started.
   virtual void PlayStarted() {}

@@ -5,7 +5,7 @@
 #include "dealer/ZetUnit.h"
 #include "model/GameState.h"
 #include "model/HandDisplay.h"
-#include "play/PlayTag.h"
+#include "play/PlayGlob.h"
 
 namespace quintrel::board {
 

@@ -7,6 +7,7 @@
 #include "model/Services.h"
 #include "play/PlayPC.h"
 #include "play/PlaySuit.h"
+#include "play/PlayTag.h"
 
 namespace quintrel::play {
 
@@ -57,6 +58,11 @@ void ResetEngineTotals() {
   // The lead, discard and follow rules keep working values too; a board
   // plays the same whatever board came before it.
   ResetCardChoice();
+}
+
+void ResetWholeEngine() {
+  ResetEngine();
+  ResetPlayTag();
 }
 
 TClock& EngineClock() { return PlayGlob.Clock ? *PlayGlob.Clock : ProgramClock(); }

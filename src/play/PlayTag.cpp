@@ -78,11 +78,6 @@ void ResetPlayTag() {
   StoredList.CurrentNode = nullptr;
 }
 
-void ResetWholeEngine() {
-  ResetEngine();
-  ResetPlayTag();
-}
-
 TCardCode ForcedCard() {
   const THands& hand = *Game.CurrentHand;
   if (Game.CardsPlayed >= 48) {

@@ -78,10 +78,6 @@ extern TPlayTag PlayTag;
 // Every variable of the look-ahead back to its start value (the installed
 // observer and candidate source stay); the current node forgotten.
 void ResetPlayTag();
-// Every engine module's variables back to their start values, as when the
-// program has just started (the installed clock, observer and candidate
-// source stay).
-void ResetWholeEngine();
 
 // The card for PlayerToPlay. tricks: the defenders' tricks from this
 // position to the end when known (a cached result or a completed search),

@@ -13,7 +13,6 @@
 #include "model/Common.h"
 #include "model/Score.h"
 #include "play/PlayGlob.h"
-#include "play/PlayTag.h"
 
 namespace quintrel::board::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include "dealer/SequenceRecord.h"
 #include "model/BiddingSystem.h"
 #include "model/Common.h"
-#include "play/PlayTag.h"
+#include "play/PlayGlob.h"
 
 namespace quintrel::board::testing {
 namespace {
