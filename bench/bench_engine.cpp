@@ -21,7 +21,7 @@
 #include "model/GameState.h"
 #include "model/HandDisplay.h"
 #include "model/Random.h"
-#include "play/PlayFlow.h"
+#include "board/PlayFlow.h"
 #include "play/PlayGlob.h"
 #include "play/PlayPC.h"
 #include "play/PlayTag.h"
@@ -30,6 +30,8 @@ namespace {
 
 using namespace quintrel;
 using namespace quintrel::play;
+using namespace quintrel::board;
+using namespace quintrel::board::flow;
 
 TManualClock StoppedClock;
 
@@ -59,7 +61,7 @@ void Load(const TBenchBoard& b, TSeatMask humanSeats, int think = 4) {
   ResetHandDisplay();
   ResetWholeEngine();
   PlayGlob.Clock = &StoppedClock;
-  TPlayBoard board;
+  TTableBoard board;
   board.Deal = b.Deal;
   ReadAuction({b.Contract}, b.Declarer, b.Declarer, board.Auction);
   Game.HumanSeats = humanSeats;

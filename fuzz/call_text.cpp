@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "FuzzCheck.h"
+#include "board/PlayFlow.h"
 #include "model/CommaText.h"
 #include "model/Common.h"
-#include "play/PlayFlow.h"
 
 using namespace quintrel;
 using fuzz::Require;
@@ -62,11 +62,11 @@ void CheckList(const std::string& text) {
           [&] { return Show(text); });
 
   // The expected auction read from the list, as the table plays it.
-  const std::vector<TBidCode> calls = play::ReadCallList(text);
+  const std::vector<TBidCode> calls = board::flow::ReadCallList(text);
   Require(calls.size() == items.size(), "one call for every item of the list");
-  play::TAuctionOutcome outcome;
+  board::TAuctionOutcome outcome;
   const TSeat dealer = TSeat(text.size() & 3);
-  if (play::ReadAuction(calls, dealer, South, outcome)) {
+  if (board::flow::ReadAuction(calls, dealer, South, outcome)) {
     const auto listed = calls.begin() + std::min<std::size_t>(outcome.BidCount, calls.size());
     Require(std::find(calls.begin(), listed, NoCall) == listed, "an auction is made only of calls");
     Require(outcome.BidCount >= 4 &&

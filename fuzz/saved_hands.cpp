@@ -136,8 +136,8 @@ void CheckReadThroughSource(std::string_view input, const TIniFile& whole) {
               notice.find(reason) != std::string::npos,
           "the learner is told which file and why", notice);
   Require(file.TakeReadNotice().empty(), "the learner is told once");
-  TFinishedBoard board;
-  board.DealText = Deal;
+  TTableBoard board;
+  board.Deal = Deal;
   const TSaveResult saved = SaveBoard(file, board, "");
   Require(!saved.Saved && saved.Message.find(reason) != std::string::npos,
           "a save is refused with the reason", saved.Message);
@@ -152,7 +152,7 @@ void CheckReadThroughSource(std::string_view input, const TIniFile& whole) {
   file.Discard();
 }
 
-void CheckReadyBoard(const TSavedBoard& b, const std::string& name) {
+void CheckReadyBoard(const TTableBoard& b, const std::string& name) {
   Require(SectionNumber(name) == b.BoardNo, "a board takes its section's number");
   int cards = 0;
   THolding seen[4] = {};
@@ -177,7 +177,7 @@ void CheckReadyBoard(const TSavedBoard& b, const std::string& name) {
             "stop lights are G, Y, R or 0");
   Require(SplitCommaText(b.PointsText).size() >= 4, "the points text has its four items");
   Require(b.HandSeedText.size() <= 80, "the generator text is at most 80 characters");
-  Require(b.Dealer < 4 && b.Declarer < 4 && b.Vulnerability < 4, "seats and vulnerability in range");
+  Require(b.Dealer < 4 && b.Auction.Declarer < 4 && b.Vulnerability < 4, "seats and vulnerability in range");
 }
 
 }  // namespace
@@ -226,13 +226,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TSavedHandsFile file;
   file.Open("", "");
   file.Ini() = ini;
-  TFinishedBoard board;
-  board.DealText = Deal;
+  TTableBoard board;
+  board.Deal = Deal;
   board.BidList = {"1S", "P", "4S", "P", "P", "P"};
   board.Lights = {"Y", "0", "R"};
   board.PointsText = "N:14 14 1 0";
   board.HandSeedText = "12345";
-  board.LastCall = 21;
+  board.Auction.LastCall = 21;
   const std::optional<std::string> next = NextSectionName(ini);
   const TSaveResult saved = SaveBoard(file, board, std::string(input.substr(0, 300)));
   Require(saved.Saved == next.has_value(), "a save is refused only when no number is left");
@@ -241,7 +241,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(file.Ini().SectionCount() == names.size() + 1, "a save adds one section");
     const TReplayResult replay = ReadSavedBoard(file.Ini(), saved.Section);
     Require(replay.Kind == TReplayResult::Ready, "a saved board can be replayed", [&] { return replay.Message; });
-    Require(replay.Board.BidList == board.BidList && replay.Board.DealText == board.DealText,
+    Require(replay.Board.BidList == board.BidList && replay.Board.Deal == board.Deal,
             "a saved board reads back as saved");
   }
 

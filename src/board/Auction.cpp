@@ -7,6 +7,8 @@
 
 #include "board/BoardTexts.h"
 #include "board/CardPlay.h"
+#include "board/PlayFlow.h"
+#include "board/TableBoard.h"
 #include "dealer/ZetUnit.h"
 #include "model/AuctionState.h"
 #include "model/BiddingSystem.h"
@@ -19,7 +21,6 @@
 #include "model/HandDisplay.h"
 #include "model/Options.h"
 #include "model/Services.h"
-#include "play/PlayFlow.h"
 
 namespace quintrel::board {
 
@@ -113,8 +114,8 @@ bool NewHandClick() {
   // The generator's state before the deal: with the same sequence file,
   // equal states give equal deals.
   const std::string seedText = std::to_string(std::int32_t(Game.Random.Seed));
-  // A board that is refused leaves the one on the table as it was, its
-  // hand-over record (the lead director) included.
+  // A board that is refused leaves the one on the table as it was, and
+  // the dealer's hand-over record that of the board on the table.
   const dealer::TVesk previous = dealer::TheDealer.CurrentBoard;
   if (!dealer::DealFromSequence()) return false;  // the dealer has said why
   const dealer::TVesk& dealt = dealer::TheDealer.CurrentBoard;
@@ -130,15 +131,18 @@ bool NewHandClick() {
     return false;
   }
   CancelPause();
-  ++Game.BoardNo;
-  Board.HandSeedText = seedText;
-  Game.Dealer = SeatOfChar(dealt.Dealer);
-  Game.Vulnerability = VulOfText(dealt.Vulnerability);
-  Game.Declarer = SeatOfChar(dealt.Declarer);
-  Game.DealText = dealt.Deal;
-  Board.PointsText = dealt.Points;
-  Board.BidList = std::move(bids);
-  Game.Lights = SplitCommaTextUpper(dealt.Lights);
+  TTableBoard board;
+  board.BoardNo = Game.BoardNo + 1;
+  board.HandSeedText = seedText;
+  board.Dealer = SeatOfChar(dealt.Dealer);
+  board.Vulnerability = VulOfText(dealt.Vulnerability);
+  board.Auction.Declarer = SeatOfChar(dealt.Declarer);
+  board.Deal = dealt.Deal;
+  board.PointsText = dealt.Points;
+  board.BidList = std::move(bids);
+  board.Lights = SplitCommaTextUpper(dealt.Lights);
+  board.LeadDirector = dealt.LeadDirector;
+  PutBoardOnTable(board);
   BoardTable().NewBoardLoaded();
   StartNewHand();
   return true;
@@ -152,6 +156,7 @@ void StartNewHand() {
     Services().ShowMessage("The deal of this board cannot be read: " + error);
     return;
   }
+  Board.PlayedOut = Board.ReplayOffered = false;
   TBoardTable& table = BoardTable();
   table.AuctionStarts();
   if (PlayerNameText(Game.Options).empty()) table.GetNewPlayer();
@@ -179,7 +184,7 @@ void ResetGame() {
   ApplySeatMasks();
   Game.ShowAllHands = false;
   ResetBids();
-  play::CleanTable();
+  flow::CleanTable();
   BoardTable().HideHCPPoints();
   RestoreDeal();
 }
@@ -191,7 +196,7 @@ void ResetBids() {
   Game.AuctionSoFar.clear();
   Board.Auction = TAuctionState(Game.Dealer);
   ContractToGame();
-  Game.LeadCode = dealer::TheDealer.CurrentBoard.LeadDirector.substr(0, 4);
+  Game.LeadCode = Board.LeadDirector.substr(0, 4);
   for (THands& hand : Game.Hands) hand.RecountHand();
   ClearBidGrid();
   InitEachBid();

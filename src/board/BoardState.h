@@ -70,6 +70,7 @@ struct TBoardState {
   std::string HandSeedText;  // the generator's state before the deal, signed decimal
   std::string PointsText;    // the board's points text ("N:12 14 1 0")
   std::vector<std::string> PointsLines;  // PointsText's items
+  std::string LeadDirector;  // the board's, from its hand-over record or its saved section
   bool HandsDealt = false;   // a board was dealt since the table was shown
 
   // Typed-call buffers: the strain letter (always the English C, D, H, S
@@ -83,6 +84,11 @@ struct TBoardState {
   TBidPadState Pad;
   TCallWords Words;
   TPlayButtons Buttons;
+  // The board's hand has ended since its auction began (Rebid Hand stays
+  // offered while its play is replayed), and Replay This Hand is offered
+  // (until another bidding system is chosen). See Commands.h.
+  bool PlayedOut = false;
+  bool ReplayOffered = false;
 
   // The pause in progress. Every pause carries a token; a pause that ends
   // with another token than Token is stale and does nothing.

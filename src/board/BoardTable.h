@@ -2,19 +2,18 @@
 // play and the end of the hand that only the window can do (panels,
 // buttons, dialogs, pictures). The window implements TBoardTable; with
 // none installed every step is skipped (tests install recorders). The
-// play flow's requests (play::TPlayTable) come through the same object:
-// those the table's logic answers itself (the play buttons, the hint
-// button, the typed-key buffers, the end of the hand) are answered here,
-// and the window only shows the result.
+// play flow's requests (flow::TPlayTable) come through the same object;
+// the play buttons and the end of the hand the table's logic answers
+// itself (final here), and the window only shows the result.
 #pragma once
 
 #include <cstdint>
 
-#include "play/PlayFlow.h"
+#include "board/PlayFlow.h"
 
 namespace quintrel::board {
 
-class TBoardTable : public play::TPlayTable {
+class TBoardTable : public flow::TPlayTable {
  public:
   // The auction.
   // Start of an auction: the play pad and the end panels hidden, the score
@@ -53,8 +52,6 @@ class TBoardTable : public play::TPlayTable {
   virtual void NewBoardLoaded() {}
 
   // The play.
-  // Board.Buttons changed: the play pad shows them.
-  virtual void PlayButtonsChanged() {}
   // A replay starts: the panels, the score pad and the points panel hidden.
   virtual void ReplayStarts() {}
   // All four hands (all) or only South's are face up: Show and Hide
@@ -65,14 +62,11 @@ class TBoardTable : public play::TPlayTable {
   // New Hand focused.
   virtual void HandEnded() {}
 
-  // play::TPlayTable, answered by the table's logic (CardPlay.h).
-  void ClearToggle() override;
-  void HintButton(bool show) override;
-  void ZipBids() override;
-  void EndOfHand() override;
-  // Asked by the auction and the play alike.
-  void ClosePanels() override {}
-  void ShowHCPPoints() override {}
+  // flow::TPlayTable: the play buttons and the end of the hand are the
+  // table's logic's (CardPlay.h). ClosePanels and ShowHCPPoints are asked
+  // by the auction and the play alike.
+  void ClearToggle() final;
+  void EndOfHand() final;
 };
 
 TBoardTable& BoardTable();

@@ -9,7 +9,7 @@
 #include "model/HandDisplay.h"
 #include "model/Score.h"
 #include "model/Services.h"
-#include "play/PlayFlow.h"
+#include "board/PlayFlow.h"
 
 namespace quintrel::board {
 
@@ -42,12 +42,10 @@ TBoardTable& BoardTable() { return InstalledTable ? *InstalledTable : NoTable; }
 
 void SetBoardTable(TBoardTable* table) {
   InstalledTable = table;
-  play::SetPlayTable(table);
+  flow::SetPlayTable(table);
 }
 
 void TBoardTable::ClearToggle() { board::ClearToggle(); }
-void TBoardTable::HintButton(bool show) { board::HintButton(show); }
-void TBoardTable::ZipBids() { board::ZipBids(); }
 void TBoardTable::EndOfHand() { board::EndOfHand(); }
 
 void ClearToggle() {
@@ -62,14 +60,14 @@ void ClearToggle() {
   // trick included (a stale choice could name a card already played).
   if (!Game.ClaimFlag && Game.CurrentHand && Game.CurrentHand->HumanControlled)
     DefaultSelection(*Game.CurrentHand);
-  BoardTable().PlayButtonsChanged();
+  flow::PlayTable().PlayButtonsChanged();
 }
 
 void HintButton(bool show) {
   TPlayButtons& buttons = Board.Buttons;
   buttons.PlayHint = show;
   if (!show) buttons.Hint = Game.RealCardsPlayed < CardsInDeal;
-  BoardTable().PlayButtonsChanged();
+  flow::PlayTable().PlayButtonsChanged();
 }
 
 bool LearnerMayPlay() { return Game.CurrentHand && LearnerMayPlayFor(*Game.CurrentHand); }
@@ -77,7 +75,7 @@ bool LearnerMayPlay() { return Game.CurrentHand && LearnerMayPlayFor(*Game.Curre
 bool SelectCard() {
   if (!InPlay() || !LearnerMayPlay() || !MayPlayCard(*Game.CurrentHand, Game.ChosenCard))
     return false;
-  play::SelectCard();
+  flow::SelectCard();
   return true;
 }
 
@@ -95,9 +93,9 @@ bool PlayKeyDown(int key) {
       return true;
     case KeyEnter:
       if (Game.TableFull)
-        play::ClearPlay();
+        flow::ClearPlay();
       else if (ConfirmSelection(*hand) && LearnerMayPlay())
-        play::SelectCard();
+        flow::SelectCard();
       return true;
     case KeyLeft: MoveSelection(*hand, TSelectionKey::Left); return true;
     case KeyUp: MoveSelection(*hand, TSelectionKey::Up); return true;
@@ -124,7 +122,7 @@ bool PlayKeyDown(int key) {
     // The choice stands only for a card that is played.
     if (LearnerMayPlay() && MayPlayCard(*hand, card)) {
       Game.ChosenCard = card;
-      play::SelectCard();
+      flow::SelectCard();
     } else {
       BadKey();
     }
@@ -134,29 +132,29 @@ bool PlayKeyDown(int key) {
 
 void ButHintClick() {
   if (!InPlay() || Game.RealCardsPlayed >= CardsInDeal) return;
-  play::GiveHint();
+  flow::GiveHint();
 }
 
 void ButPlayHintClick() {
   if (!InPlay() || Game.RealCardsPlayed >= CardsInDeal || !Game.CurrentHand) return;
   OKPlay();
-  play::SelectCard();
+  flow::SelectCard();
   HintButton(false);
   BoardTable().FocusMainWindow();
 }
 
 void TPPBackupClick() {
   if (!InPlay() || Game.RealCardsPlayed == 0) return;
-  play::TakeBackCard();
+  flow::TakeBackCard();
 }
 
 void TPPClaimClick() {
   if (!InPlay()) return;
-  play::FastClaim();
+  flow::FastClaim();
 }
 
 void TableClick() {
-  if (InPlay() && Game.TableFull) play::ClearPlay();
+  if (InPlay() && Game.TableFull) flow::ClearPlay();
 }
 
 bool TestPlayAllowed() {
@@ -171,7 +169,7 @@ void ShowHandsClick() {
   const bool playing = Game.GameState == PhasePlay;
   if (playing) ExposeDummy();
   RedrawAllHands();
-  if (playing) play::BeforeEachPlay();
+  if (playing) flow::BeforeEachPlay();
   BoardTable().ShowHCPPoints();
 }
 
@@ -188,10 +186,11 @@ void HideHandsClick() {
 void EndOfHand() {
   TBoardTable& table = BoardTable();
   Game.GameState = PhaseHandOver;
+  Board.PlayedOut = Board.ReplayOffered = true;
   table.ClosePanels();
   Game.PlayHistory[CardsInDeal].Seat = Game.TrickLeader;
   Game.ClaimFlag = 0;
-  play::CleanTable();
+  flow::CleanTable();
   const bool passedOut = Game.LastCall == CallPass;
   if (passedOut) {
     // Nothing was played: no card of an earlier board stays in the record.
@@ -220,7 +219,7 @@ void EOSReplayClick() {
   ApplySeatMasks();
   Game.ShowAllHands = false;
   RestoreDeal();
-  play::StartPlay();
+  flow::StartPlay();
 }
 
 TScorePadTexts ScorePadTexts(std::string_view declarerName, std::string_view tricksWord,

@@ -2,7 +2,7 @@
 // buttons are offered, the learner's cards from keys and clicks, the hint,
 // taking back, Fast Claim, showing and hiding the hands, the end of the
 // hand with its score, the replay, and the strip of won tricks. The play
-// itself is the play flow's (play/PlayFlow.h), the same one the selfplay
+// itself is the play flow's (PlayFlow.h), the same one the selfplay
 // tool runs; these routines decide what the learner may do around it.
 //
 // The engine's choices may raise play::TEngineFault; the window ends the

@@ -2,10 +2,8 @@
 
 #include <cstdio>
 
-#include "board/BoardState.h"
 #include "model/CommaText.h"
 #include "model/Common.h"
-#include "model/GameState.h"
 
 namespace quintrel::board {
 
@@ -39,22 +37,6 @@ class TPageBuilder {
 
 }  // namespace
 
-TPrintBoard PrintBoardAtTable() {
-  TPrintBoard b;
-  b.BoardNo = Game.BoardNo;
-  b.Dealer = Game.Dealer;
-  b.Declarer = Game.Declarer;
-  b.Vulnerability = Game.Vulnerability;
-  (void)ParseDealText(Game.DealText, b.Holdings);  // a deal that cannot be read prints no cards
-  b.BidList = Board.BidList;
-  b.LastCall = Game.LastCall;
-  b.Doubled = Game.Doubled;
-  b.DeclarerTricks = Game.DeclarerTricks;
-  b.HandScore = Game.HandScore;
-  b.PlayedTricks = PlayedTricksText();
-  return b;
-}
-
 std::string AuctionCellText(const std::string& call, int& alert) {
   if (call.empty() || call == "---") return {};
   std::string text = call;
@@ -66,10 +48,10 @@ std::string AuctionCellText(const std::string& call, int& alert) {
   return text;
 }
 
-TPrintedPage PrintHandOnCanvas(const TPrintBoard& board, const TPrintWords& words) {
+TPrintedPage PrintHandOnCanvas(const TTableBoard& board, const TPrintWords& words) {
   TPrintedPage page;
   TPageBuilder draw(page);
-  const bool passedOut = board.LastCall == CallPass;
+  const bool passedOut = board.Auction.LastCall == CallPass;
   auto seatName = [&](TSeat seat) { return words.Seats[seat & 3]; };
 
   // Frames: the hands, the cards played, the auction.
@@ -94,9 +76,9 @@ TPrintedPage PrintHandOnCanvas(const TPrintBoard& board, const TPrintWords& word
   if (passedOut) {
     draw.Text(288, HeaderY(0), "Passed Out", 0, 0, TPageAlign::Right);
   } else {
-    draw.Text(288, HeaderY(0), seatName(board.Declarer).substr(0, 1), PageGreen, StyleBold,
+    draw.Text(288, HeaderY(0), seatName(board.Auction.Declarer).substr(0, 1), PageGreen, StyleBold,
               TPageAlign::Right);
-    draw.Text(0, HeaderY(0), CallLongText(board.LastCall, board.Doubled) + " " + words.By, 0, 0,
+    draw.Text(0, HeaderY(0), CallLongText(board.Auction.LastCall, board.Auction.Doubled) + " " + words.By, 0, 0,
               TPageAlign::BeforeLast);
   }
   draw.Text(1, HeaderY(1), words.Dlr, PageBlue, StyleBold);
@@ -126,8 +108,8 @@ TPrintedPage PrintHandOnCanvas(const TPrintBoard& board, const TPrintWords& word
   // The cards played, trick by trick, from declarer's left-hand opponent
   // round to declarer. A passed-out board has none.
   draw.Text(300, 1, words.Message, 0, StyleBold);
-  const TSeat heads[4] = {LHO(board.Declarer), Partner(board.Declarer), RHO(board.Declarer),
-                          TSeat(board.Declarer & 3)};
+  const TSeat heads[4] = {LHO(board.Auction.Declarer), Partner(board.Auction.Declarer), RHO(board.Auction.Declarer),
+                          TSeat(board.Auction.Declarer & 3)};
   for (int i = 0; i < 4; ++i) draw.Text(PlayedColumn[i], HeaderY(1), seatName(heads[i]), 0, StyleUnderline);
   // The cards stand between blanks.
   const std::vector<std::string> cards = SplitCommaText(board.PlayedTricks);

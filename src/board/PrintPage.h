@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "board/TableBoard.h"
 #include "model/DealText.h"
 #include "model/SymbolText.h"
 #include "model/Types.h"
@@ -24,21 +25,6 @@ struct TPrintWords {
   std::string Deal = "Deal:", Dlr = "Dlr:", Vul = "Vul:", Bid = "Bid:";
   std::string Tricks = "Tricks:", Score = "N-S Score:", By = "by";
   std::string Message = "Cards played at each trick";
-};
-
-// The finished board.
-struct TPrintBoard {
-  std::int32_t BoardNo = 0;
-  TSeat Dealer = North;
-  TSeat Declarer = North;
-  TVulnerability Vulnerability = 0;
-  TDealHoldings Holdings = {};       // as dealt
-  std::vector<std::string> BidList;  // the calls from the dealer on
-  TBidCode LastCall = CallPass;
-  int Doubled = 0;
-  int DeclarerTricks = 0;
-  std::int32_t HandScore = 0;
-  std::string PlayedTricks;  // PlayedTricksText
 };
 
 enum class TPageAlign : std::uint8_t {
@@ -68,11 +54,10 @@ struct TPrintedPage {
 
 inline constexpr std::int32_t PageBlue = 0xFF0000, PageGreen = 0x008000, PageNavy = 0x800000;
 
-// The whole page.
-TPrintedPage PrintHandOnCanvas(const TPrintBoard& board, const TPrintWords& words);
-
-// The finished board at the table.
-TPrintBoard PrintBoardAtTable();
+// The whole page of a finished board: its number, dealer, declarer,
+// vulnerability, holdings as dealt, calls, contract, declarer's tricks,
+// score and play.
+TPrintedPage PrintHandOnCanvas(const TTableBoard& board, const TPrintWords& words);
 
 // One call of the auction as the page shows it: "---" and empty give an
 // empty cell, an alerted call ("(!)") takes the next alert number, and a

@@ -13,7 +13,6 @@
 
 #include "board/Auction.h"
 #include "board/BoardState.h"
-#include "dealer/ZetUnit.h"
 #include "model/AuctionState.h"
 #include "model/GameState.h"
 #include "model/CommaText.h"
@@ -249,7 +248,7 @@ std::optional<std::string> NextSectionName(const TIniFile& ini) {
   return next;
 }
 
-TSaveResult SaveBoard(TSavedHandsFile& file, const TFinishedBoard& board, std::string_view comment) {
+TSaveResult SaveBoard(TSavedHandsFile& file, const TTableBoard& board, std::string_view comment) {
   TSaveResult result;
   // The saved boards that could not be read would be lost by the write.
   if (!file.ReadAgain()) {
@@ -268,15 +267,15 @@ TSaveResult SaveBoard(TSavedHandsFile& file, const TFinishedBoard& board, std::s
   const std::string& s = *section;
   ini.WriteString(s, "Dealer", SeatLetters[board.Dealer & 3]);
   ini.WriteString(s, "Vulnerability", VulNames[board.Vulnerability & 3]);
-  ini.WriteString(s, "Deal", board.DealText);
-  ini.WriteString(s, "Declarer", SeatLetters[board.Declarer & 3]);
+  ini.WriteString(s, "Deal", board.Deal);
+  ini.WriteString(s, "Declarer", SeatLetters[board.Auction.Declarer & 3]);
   ini.WriteString(s, "Bids", MakeCommaText(board.BidList));
   ini.WriteString(s, "Lights", MakeCommaText(board.Lights));
   ini.WriteString(s, "Points", board.PointsText);
   ini.WriteString(s, "Generator", board.HandSeedText);
   ini.WriteString(s, "Plays", board.PlayedTricks);
   if (!board.LeadDirector.empty()) ini.WriteString(s, "LeadDirector", board.LeadDirector);
-  ini.WriteString(s, "Contract", ContractText(board.LastCall, board.Doubled));
+  ini.WriteString(s, "Contract", ContractText(board.Auction.LastCall, board.Auction.Doubled));
   ini.WriteString(s, "Score", std::to_string(board.HandScore));
   const std::string text = CommentForFile(comment);
   if (!text.empty()) ini.WriteString(s, "Comment", text);
@@ -296,15 +295,15 @@ TReplayResult ReadSavedBoard(const TIniFile& ini, std::string_view section) {
                      WhyNoBoardNumber(section);
     return result;
   }
-  TSavedBoard& b = result.Board;
+  TTableBoard& b = result.Board;
   b.BoardNo = *number;
   auto read = [&](const char* key, const char* fallback) {
     return ini.ReadString(section, key, fallback);
   };
   b.Dealer = SeatOfChar(read("Dealer", "S").c_str()[0]);
-  b.Declarer = SeatOfChar(read("Declarer", "S").c_str()[0]);
+  b.Auction.Declarer = SeatOfChar(read("Declarer", "S").c_str()[0]);
   b.Vulnerability = VulOfText(read("Vulnerability", "NONE"));
-  b.DealText = read("Deal", "-");
+  b.Deal = read("Deal", "-");
   b.PointsText = read("Points", "-");
   b.BidList = SplitCommaTextUpper(read("Bids", "-"));
   b.LeadDirector = read("LeadDirector", "-");
@@ -317,7 +316,7 @@ TReplayResult ReadSavedBoard(const TIniFile& ini, std::string_view section) {
     result.Message = "Saved board " + std::to_string(b.BoardNo) + " cannot be played: " + why;
     return result;
   };
-  if (TDealError error = ParseDealText(b.DealText, b.Holdings))
+  if (TDealError error = ParseDealText(b.Deal, b.Holdings))
     return damaged("its deal is damaged. " + error.Message);
   if (std::string wrong = ExpectedAuctionFault(b.BidList, b.Dealer); !wrong.empty())
     return damaged("in its calls, " + wrong + ".");
@@ -336,35 +335,8 @@ TReplayResult ReadSavedBoard(const TIniFile& ini, std::string_view section) {
   return result;
 }
 
-TFinishedBoard FinishedBoardAtTable() {
-  TFinishedBoard b;
-  b.Dealer = Game.Dealer;
-  b.Vulnerability = Game.Vulnerability;
-  b.DealText = Game.DealText;
-  b.Declarer = Game.Declarer;
-  b.BidList = Board.BidList;
-  b.Lights = Game.Lights;
-  b.PointsText = Board.PointsText;
-  b.HandSeedText = Board.HandSeedText;
-  b.PlayedTricks = PlayedTricksText();
-  b.LeadDirector = dealer::TheDealer.CurrentBoard.LeadDirector;
-  b.LastCall = Game.LastCall;
-  b.Doubled = Game.Doubled;
-  b.HandScore = Game.HandScore;
-  return b;
-}
-
-void StartSavedBoard(const TSavedBoard& board) {
-  Game.BoardNo = board.BoardNo;
-  Game.Dealer = board.Dealer;
-  Game.Declarer = board.Declarer;
-  Game.Vulnerability = board.Vulnerability;
-  Game.DealText = board.DealText;
-  Board.PointsText = board.PointsText;
-  Board.BidList = board.BidList;
-  Game.Lights = board.Lights;
-  dealer::TheDealer.CurrentBoard.LeadDirector = board.LeadDirector;
-  Board.HandSeedText = board.HandSeedText;
+void StartSavedBoard(const TTableBoard& board) {
+  PutBoardOnTable(board);
   Game.GameState = PhaseAuction;
   StartNewHand();
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "board/IniFile.h"
+#include "board/TableBoard.h"
 #include "model/DealText.h"
 #include "model/Paths.h"
 #include "model/Types.h"
@@ -123,23 +124,6 @@ TSavedHandsState& SavedHands();
 // Forgets the file without writing it and puts the mode back (for tests).
 void ResetSavedHands();
 
-// A finished board as the table holds it, for the save.
-struct TFinishedBoard {
-  TSeat Dealer = South;
-  TVulnerability Vulnerability = 0;
-  std::string DealText;
-  TSeat Declarer = South;
-  std::vector<std::string> BidList;  // the calls, with the passes the auction added
-  std::vector<std::string> Lights;
-  std::string PointsText;
-  std::string HandSeedText;
-  std::string PlayedTricks;  // PlayedTricksText
-  std::string LeadDirector;
-  TBidCode LastCall = CallPass;
-  int Doubled = 0;
-  std::int32_t HandScore = 0;
-};
-
 // The comment as the file can hold it: line breaks become blanks, and it is
 // cut to CommentLimit characters.
 std::string CommentForFile(std::string_view comment);
@@ -164,26 +148,12 @@ struct TSaveResult {
   std::string Message;      // why it was not saved
 };
 
-// Saves the board with its comment (as the dialog gave it; empty: no
+// Saves the finished board (its dealer, vulnerability, deal, declarer,
+// calls, stop lights, points, generator text, play, lead director,
+// contract and score) with its comment (as the dialog gave it; empty: no
 // comment line) in a new section, then writes the file. Refused, with the
 // reason, while the file cannot be read.
-TSaveResult SaveBoard(TSavedHandsFile& file, const TFinishedBoard& board, std::string_view comment);
-
-// A saved board read back for the table, after its check.
-struct TSavedBoard {
-  std::int32_t BoardNo = 0;
-  TSeat Dealer = South;
-  TSeat Declarer = South;
-  TVulnerability Vulnerability = 0;
-  std::string DealText;
-  TDealHoldings Holdings = {};
-  std::string PointsText;
-  std::vector<std::string> BidList;  // upper-cased, as the auction reads them
-  std::vector<std::string> Lights;   // upper-cased
-  std::string LeadDirector;
-  std::string HandSeedText;  // at most 80 characters
-  std::string Comment;
-};
+TSaveResult SaveBoard(TSavedHandsFile& file, const TTableBoard& board, std::string_view comment);
 
 struct TReplayResult {
   enum TKind : std::uint8_t {
@@ -192,7 +162,10 @@ struct TReplayResult {
     Damaged,   // Message says what is wrong; the table stays as it is
   };
   TKind Kind = NoBoard;
-  TSavedBoard Board;
+  // The saved board: its number, dealer, declarer, vulnerability, deal
+  // and holdings, points, calls and stop lights (upper-cased), lead
+  // director, generator text (at most 80 characters) and comment.
+  TTableBoard Board;
   std::string Message;
 };
 
@@ -205,14 +178,10 @@ struct TReplayResult {
 // "-99") is refused like a damaged one, its message naming it and why.
 TReplayResult ReadSavedBoard(const TIniFile& ini, std::string_view section);
 
-// The finished board at the table (the game state and the table's board
-// variables), as a save writes it.
-TFinishedBoard FinishedBoardAtTable();
-
 // Puts a checked saved board on the table in place of the one there and
 // starts its auction from the first call: the board number, dealer,
 // declarer, vulnerability, deal, points, calls, stop lights, lead director
 // and generator text are the saved ones.
-void StartSavedBoard(const TSavedBoard& board);
+void StartSavedBoard(const TTableBoard& board);
 
 }  // namespace quintrel::board

@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "model/Common.h"
-#include "model/HandDisplay.h"
 #include "model/Services.h"
 #include "play/PlayPC.h"
 #include "play/PlaySuit.h"
+#include "play/PlayTag.h"
 
 namespace quintrel::play {
 
@@ -60,6 +60,11 @@ void ResetEngineTotals() {
   ResetCardChoice();
 }
 
+void ResetWholeEngine() {
+  ResetEngine();
+  ResetPlayTag();
+}
+
 TClock& EngineClock() { return PlayGlob.Clock ? *PlayGlob.Clock : ProgramClock(); }
 
 void PlayCard(TCardCode card) {
@@ -96,7 +101,7 @@ void PlayCard(TCardCode card) {
   assert(PlayStateIsOk());
 }
 
-void TakeBackTrick(bool showCards) {
+void TakeBackTrick() {
   assert(Game.CardsPlayed > 0);
   if (Game.CardsPlayed == 0) return;  // callers never take back before the first card
   if (Game.PositionInTrick == 1 && ((Game.TrickLeader + Game.Declarer) & 1) == 0)
@@ -105,7 +110,6 @@ void TakeBackTrick(bool showCards) {
     Game.CardsPlayed -= 1;
     const TPlayEntry& entry = Game.PlayHistory[Game.CardsPlayed];
     THands& hand = Game.Hands[entry.Seat & 3];
-    if (showCards) ShowTakenBackCard(hand, entry.Card);
     const TSuit suit = CardSuit(entry.Card);
     MarkPositionCard(suit, CardRank(entry.Card), false);
     hand.Suits[suit].Count += 1;

@@ -49,6 +49,10 @@ extern TPlayGlob PlayGlob;
 // Every engine variable (PlayGlob and PlaySuit) back to its start value,
 // the cache emptied; the clock stays as installed.
 void ResetEngine();
+// ResetEngine and the look-ahead's variables (ResetPlayTag): every engine
+// module back to its start values, as when the program has just started
+// (the installed clock, observer and candidate source stay).
+void ResetWholeEngine();
 // The working values that the engine's rules leave behind for each other
 // (the rating totals, the follow-suit thresholds, the candidates, the
 // current view) back to their start values. Done at the start of every
@@ -61,9 +65,9 @@ TClock& EngineClock();
 // Touches neither the screen nor RealCardsPlayed.
 void PlayCard(TCardCode card);
 // Takes back the cards of the current trick, or all four of the trick just
-// completed when the current one is empty. ShowCards: the cards show in
-// their hands again (the caller redraws).
-void TakeBackTrick(bool showCards);
+// completed when the current one is empty. The hands' card controls are
+// the caller's.
+void TakeBackTrick();
 // The play from the start again up to n cards, from PlayHistory; the
 // holdings must hold the whole deal (RestoreDeal).
 void ReplayPlay(int n);

@@ -219,7 +219,7 @@ TCardCode SearchCandidates(TSearchNode& node, std::int8_t& tricks) {
 
 void RestorePosition(int n) {
   do {
-    TakeBackTrick(false);
+    TakeBackTrick();
   } while (Game.CardsPlayed > n);
   while (Game.CardsPlayed < n) {
     const TPlayEntry& entry = Game.PlayHistory[Game.CardsPlayed];

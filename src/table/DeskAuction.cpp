@@ -12,6 +12,8 @@
 
 #include "board/Auction.h"
 #include "board/BoardTexts.h"
+#include "board/CardPlay.h"
+#include "board/Commands.h"
 #include "model/BiddingSystem.h"
 #include "model/Common.h"
 #include "model/GameState.h"
@@ -58,8 +60,8 @@ void TDeskTop::BidSysClick(QAction* item) {
   if (const TIoResult saved = SaveOptions(); !saved) TableServices().Message(FromCore(saved.Message));
   OpenBiddingSystem();
   BidSysLabel->setText(BidSystemString());
-  SetCommandEnabled(ButReplayHand, false);
-  EnableDealing();
+  board::BiddingSystemChosen();
+  ApplyCommands();
   if (board::Board.HandsDealt) NewHandClick();
 }
 
@@ -77,19 +79,15 @@ void TDeskTop::AuctionStarts() {
   ClosePanels();
   ScorePad->hide();
   PlayPanel->hide();
-  HandActions(false);
-  SetCommandEnabled(ReviewBidding, false);
   CloseBidReviewClick();
 }
 
 void TDeskTop::NewBoardLoaded() {
   TableComment->clear();
-  SetCommandEnabled(SaveHandMenu, false);
 }
 
 void TDeskTop::ShowBoard() {
   PrintTopLine();
-  SetCommandEnabled(ReplayHand, false);
   DupBd->show();
   DupBoard();
   ContractImg->hide();
@@ -100,6 +98,7 @@ void TDeskTop::ShowAuction() {
   BidReviewPanel->show();
   BidPad->show();
   BidPad->raise();
+  ApplyCommands();
 }
 
 void TDeskTop::AuctionChanged() {
@@ -110,6 +109,7 @@ void TDeskTop::AuctionChanged() {
   RefreshBidReview();
   if (isVisible()) BidPad->PassBut->setFocus();
   ShowStopLight();
+  ApplyCommands();
 }
 
 void TDeskTop::SuggestionShown() { BidPad->Show(board::Board.Pad); }
@@ -127,21 +127,19 @@ void TDeskTop::AuctionEnded() {
   StopLight->hide();
   PlayPanel->show();
   PlayPanel->raise();
-  HintButton(false);
+  board::HintButton(false);
   ClosePanels();
   EndofBidding->show();
   EndofBidding->raise();
   const bool passedOut = Game.LastCall == CallPass;
-  SetCommandEnabled(EOBStart, !passedOut);
+  ApplyCommands();
   (passedOut ? EOBNewHand : EOBStart)->setFocus();
 }
 
 void TDeskTop::TakingBackCall() {
   PlayPanel->hide();
   StopLight->show();
-  // The auction goes on from here: its grid is not to be reviewed or
-  // cleared away.
-  SetCommandEnabled(ReviewBidding, false);
+  // The auction goes on from here: its grid is not to be cleared away.
   CloseBidReview->hide();
 }
 

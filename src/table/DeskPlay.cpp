@@ -46,7 +46,7 @@ void TDeskTop::EOBStartClick() {
   CloseBidReviewClick();
   PlayPanel->show();
   PlayPanel->raise();
-  Guarded([] { play::StartPlay(); });
+  Guarded([] { board::flow::StartPlay(); });
 }
 
 void TDeskTop::SelectCard() {
@@ -86,20 +86,13 @@ void TDeskTop::HideHandsClick() { board::HideHandsClick(); }
 
 void TDeskTop::TestPlayClick() {
   if (!board::TestPlayAllowed()) return;
-  Guarded([] { play::TestPlayCard(); });
+  Guarded([] { board::flow::TestPlayCard(); });
 }
 
 bool TDeskTop::PlayKeyDown(int code) {
   bool handled = false;
   Guarded([&] { handled = board::PlayKeyDown(code); });
   return handled;
-}
-
-void TDeskTop::PlayStarted() {
-  SetCommandEnabled(ReplayHand, true);
-  // A save or a printout mid-play would mix the last score with this play.
-  SetCommandEnabled(SaveHandMenu, false);
-  SetCommandEnabled(PrintHandMenu, false);
 }
 
 void TDeskTop::ShowPlayPad() {
@@ -172,13 +165,9 @@ void TDeskTop::FocusMainWindow() { setFocus(); }
 
 void TDeskTop::PlayButtonsChanged() {
   const board::TPlayButtons& buttons = board::Board.Buttons;
-  SetCommandEnabled(TPPBackup, buttons.TakeBack);
   ButHint->setVisible(!buttons.PlayHint);
   ButPlayHint->setVisible(buttons.PlayHint);
-  SetCommandEnabled(ButHint, buttons.Hint);
-  SetCommandEnabled(ButPlayHint, buttons.PlayHint && buttons.Hint);
-  SetCommandEnabled(ButClearTable, buttons.ClearTable);
-  SetCommandEnabled(TPPFast, true);
+  ApplyCommands();
 }
 
 void TDeskTop::ReplayStarts() {
@@ -189,17 +178,14 @@ void TDeskTop::ReplayStarts() {
 }
 
 void TDeskTop::HandsShown(bool all) {
-  SetCommandEnabled(HideHands, all);
-  SetCommandEnabled(ShowHands, !all);
+  ApplyCommands();
   if (all && BidPad->isVisible()) BidPad->raise();
 }
 
 void TDeskTop::HandEnded() {
-  HandActions(true);
   ShowTheScore();
   EOSNewHand->setFocus();
-  SetCommandEnabled(ReplayHand, true);
-  SetCommandEnabled(SaveHandMenu, true);
+  ApplyCommands();
 }
 
 void TDeskTop::ShowTheScore() {

@@ -76,8 +76,6 @@ QString SystemItemName(int system) {
 
 void TDeskTop::ConnectLanguageMenus() {
   auto on = [this](QAction* item, auto handler) {
-    MarkBuilt(item);
-    SetCommandEnabled(item, true);
     connect(item, &QAction::triggered, this, [this, item, handler] {
       if (ready_) handler(item);
     });
@@ -163,7 +161,7 @@ void TDeskTop::LanguageClick(QObject* sender) {
       (Game.GameState == PhasePlay || Game.TricksPlayed > 0)) {
     FillBidBuf(Game.LastCall);
     ContractImg->show();
-    HintButton(false);
+    board::HintButton(false);
     PrintWonTricks();
   } else if (Game.GameState == PhaseAuctionOver) {
     FillBidBuf(Game.LastCall);

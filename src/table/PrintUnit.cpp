@@ -121,7 +121,7 @@ void DrawPrintedPage(QPainter& canvas, const board::TPrintedPage& page) {
   }
 }
 
-TIoResult PrintBoard(QPrinter& printer, const board::TPrintBoard& board, int language) {
+TIoResult PrintBoard(QPrinter& printer, const board::TTableBoard& board, int language) {
   const TWaitCursor hourglass;
   // The fonts of the layout are sized as on a 96-pixel-per-inch screen.
   printer.setResolution(LayoutResolution);

@@ -36,6 +36,6 @@ void DrawPrintedPage(QPainter& canvas, const board::TPrintedPage& page);
 // Prints the board as one page on the printer (its dialog already
 // answered). A printer that cannot be started or a job that fails is
 // reported, the job aborted; the hourglass shows meanwhile.
-TIoResult PrintBoard(QPrinter& printer, const board::TPrintBoard& board, int language);
+TIoResult PrintBoard(QPrinter& printer, const board::TTableBoard& board, int language);
 
 }  // namespace quintrel::table

@@ -21,10 +21,7 @@ namespace quintrel::table {
 
 void TDeskTop::HandMenuButtons() {
   board::TSavedHandsFile& file = board::SavedHands().File;
-  const bool saved = file.Ini().SectionCount() > 0;
-  SetCommandEnabled(ButSavedHand, saved);
-  SetCommandEnabled(PlaySavedHand, saved);
-  SetCommandEnabled(DeleteaSavedHand, saved);
+  ApplyCommands();
   // A saved-hands file that could not be read is told of once, when the
   // window first shows.
   if (const std::string notice = file.TakeReadNotice(); !notice.empty())
@@ -35,7 +32,7 @@ void TDeskTop::SaveHandMenuClick() {
   TSaveForm form(this, Game.Options.Language);
   if (TableServices().RunModal(form) != QDialog::Accepted) return;
   const board::TSaveResult saved =
-      board::SaveBoard(board::SavedHands().File, board::FinishedBoardAtTable(), form.CommentText());
+      board::SaveBoard(board::SavedHands().File, board::BoardAtTable(), form.CommentText());
   if (!saved.Saved) {
     TableServices().ShowMessage(saved.Message);
     return;
@@ -79,7 +76,7 @@ void TDeskTop::PrintHandMenuClick() {
   printer.setDocName(QStringLiteral("Quintrel %1").arg(Game.BoardNo));
   QPrintDialog dialog(&printer, this);
   if (TableServices().RunModal(dialog) != QDialog::Accepted) return;
-  const TIoResult printed = PrintBoard(printer, board::PrintBoardAtTable(), Game.Options.Language);
+  const TIoResult printed = PrintBoard(printer, board::BoardAtTable(), Game.Options.Language);
   if (!printed) TableServices().ShowMessage(printed.Message);
 }
 

@@ -15,6 +15,7 @@
 
 #include "board/Auction.h"
 #include "board/CardPlay.h"
+#include "board/Commands.h"
 #include "model/BiddingSystem.h"
 #include "play/PlayTag.h"
 #include "model/Clock.h"
@@ -89,7 +90,6 @@ QAction* Item(QWidget* window, QMenu* menu, const char* name, QKeySequence key =
   action->setObjectName(QString::fromLatin1(name));
   if (!key.isEmpty()) action->setShortcut(key);
   menu->addAction(action);
-  SetCommandEnabled(action, false);
   return action;
 }
 
@@ -104,18 +104,6 @@ TPixmap TransposedPicture(const TPixmap& picture) {
   for (int x = 0; x < picture.Width; ++x)
     for (int y = 0; y < picture.Height; ++y) side.Set(y, x, picture.At(x, y));
   return side;
-}
-
-void MarkBuilt(QObject* command, bool built) { command->setProperty("Built", built); }
-
-bool IsBuilt(const QObject* command) { return command->property("Built").toBool(); }
-
-void SetCommandEnabled(QObject* command, bool enabled) {
-  const bool on = enabled && IsBuilt(command);
-  if (auto* action = qobject_cast<QAction*>(command))
-    action->setEnabled(on);
-  else if (auto* widget = qobject_cast<QWidget*>(command))
-    widget->setEnabled(on);
 }
 
 TDeskTop::TDeskTop(TSplashScreen* splash) : QMainWindow(nullptr), splash_(splash) {
@@ -309,28 +297,35 @@ void TDeskTop::CreateMenu() {
   Help1->addSeparator()->setObjectName(QStringLiteral("N8"));
   AboutQuintrel = Item(this, Help1, "AboutQuintrel");
 
-  // The commands built so far.
-  MarkBuilt(Preferences1);
-  MarkBuilt(ExitMenu);
-  SetCommandEnabled(Preferences1, true);
-  SetCommandEnabled(ExitMenu, true);
   connect(Preferences1, &QAction::triggered, this, [this] {
     if (ready_) SetupOptions1Click();
   });
   connect(ExitMenu, &QAction::triggered, this, [this] { ExitMenuClick(); });
+}
 
-  // The buttons of commands to come stay disabled until their work exists.
-  for (QPushButton* button : {ButClearTable, TPPFast, ButHint, ButPlayHint, TPPBackup, EOBStart,
-                              EOBRebid, EOBNewHand, EOBTakeBack, EOSNewHand, ButReplayHand,
-                              ButSavedHand, CloseBidReview})
-    SetCommandEnabled(button, false);
+void TDeskTop::ApplyCommands() {
+  const board::TCommandState c = board::CommandState(ready_);
+  const std::pair<QObject*, bool> commands[] = {
+      {NewHandMenu, c.NewHand}, {EOBNewHand, c.NewHand}, {EOSNewHand, c.NewHand},
+      {SaveHandMenu, c.SaveHand}, {PrintHandMenu, c.PrintHand},
+      {PlaySavedHand, c.SavedHands}, {DeleteaSavedHand, c.SavedHands}, {ButSavedHand, c.SavedHands},
+      {ReplayHand, c.ReplayHand}, {RebidHand2, c.RebidHand}, {ButReplayHand, c.ReplayThisHand},
+      {ShowHands, c.ShowHands}, {HideHands, c.HideHands}, {ReviewBidding, c.ReviewBidding},
+      {EOBStart, c.StartPlay}, {EOBRebid, c.Rebid}, {CloseBidReview, c.CloseReview},
+      {TPPBackup, c.TakeBack}, {ButHint, c.Hint}, {ButPlayHint, c.PlayHint},
+      {ButClearTable, c.ClearTable}, {TPPFast, c.Claim}};
+  for (const auto& [command, enabled] : commands) {
+    if (auto* item = qobject_cast<QAction*>(command))
+      item->setEnabled(enabled);
+    else
+      static_cast<QWidget*>(command)->setEnabled(enabled);
+  }
 }
 
 void TDeskTop::ConnectCommands() {
   // Every command, by the routine that serves it. A command works only
   // once the window is ready (after the splash).
   auto on = [this](QObject* command, void (TDeskTop::*handler)()) {
-    MarkBuilt(command);
     auto run = [this, handler] {
       if (ready_) (this->*handler)();
     };
@@ -355,11 +350,8 @@ void TDeskTop::ConnectCommands() {
   on(ReplayHand, &TDeskTop::EOSReplayClick);
   on(ButReplayHand, &TDeskTop::EOSReplayClick);
   on(ShowHands, &TDeskTop::ShowHandsClick);
-  for (QAction* item : SystemItems) {
-    MarkBuilt(item);
-    SetCommandEnabled(item, true);
+  for (QAction* item : SystemItems)
     connect(item, &QAction::triggered, this, [this, item] { BidSysClick(item); });
-  }
   on(HideHands, &TDeskTop::HideHandsClick);
   ConnectLanguageMenus();
   on(SaveHandMenu, &TDeskTop::SaveHandMenuClick);
@@ -368,8 +360,7 @@ void TDeskTop::ConnectCommands() {
     on(command, &TDeskTop::ButSavedHandClick);
   on(DeleteaSavedHand, &TDeskTop::DeleteaSavedHandClick);
   on(PrintHandMenu, &TDeskTop::PrintHandMenuClick);
-  // The end-of-bidding panel's Saved Hand stays enabled, boards or none.
-  SetCommandEnabled(EOBTakeBack, true);
+  ApplyCommands();
   connect(Table, &TPanel::Clicked, this, [this] {
     if (ready_) TableClick();
   });
@@ -489,10 +480,7 @@ void TDeskTop::FormShow() {
 
   // 12. The commands that need a board are off; only South shows.
   EOSNewHand->setFocus();
-  HandActions(false);
   HideHandsClick();
-  SetCommandEnabled(ReviewBidding, false);
-  SetCommandEnabled(SaveHandMenu, false);
   HandMenuButtons();
 
   // 13.
@@ -529,18 +517,9 @@ void TDeskTop::FinishShow() {
   centralWidget()->setEnabled(true);
   QApplication::restoreOverrideCursor();
   ready_ = true;
-  EnableDealing();
-  SetCommandEnabled(EOBRebid, true);
-  SetCommandEnabled(CloseBidReview, true);
+  ApplyCommands();
   activateWindow();
   raise();
-}
-
-void TDeskTop::EnableDealing() {
-  const bool canDeal = BiddingSystemOpen();
-  for (QObject* command : {static_cast<QObject*>(NewHandMenu), static_cast<QObject*>(EOBNewHand),
-                           static_cast<QObject*>(EOSNewHand)})
-    SetCommandEnabled(command, canDeal);
 }
 
 void TDeskTop::closeEvent(QCloseEvent* event) {
@@ -609,16 +588,8 @@ void TDeskTop::PrintTopLine() {
   setWindowTitle(TopLineText(FromCore(PlayerNameText(Game.Options))));
 }
 
-void TDeskTop::HandActions(bool enable) {
-  const std::initializer_list<QObject*> commands = {ReplayHand, RebidHand2, SaveHandMenu,
-                                                    PrintHandMenu, ButReplayHand};
-  for (QObject* command : commands) SetCommandEnabled(command, enable);
-}
-
 void TDeskTop::ClosePanels() {
   ThePlayPad->hide();
-  // During the auction the grid is the auction itself: no review of it.
-  SetCommandEnabled(ReviewBidding, Game.GameState != PhaseAuction);
   EndofBidding->hide();
   EndofScoring->hide();
 }

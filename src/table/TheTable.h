@@ -2,11 +2,8 @@
 // table out when it is first shown (the four hands around the table panel,
 // the command panels, the board panel, the bid box), holds the main menu,
 // receives the card-chosen message, and writes the settings when it goes.
-//
-// Commands whose work comes with later parts of the program (saved hands,
-// printing) are present in the menu and disabled: a command is enabled
-// only once it is "built" (MarkBuilt), whatever the state rules below ask
-// for it.
+// Which commands are offered the table's logic decides (board/Commands.h);
+// the window enables its menu items and buttons from that record.
 #pragma once
 
 #include <QImage>
@@ -52,10 +49,6 @@ QString TopLineText(const QString& playerName);
 // The won-tricks back lying on its side: pixel (y, x) of the result is
 // pixel (x, y) of the upright back (a mirror on the diagonal).
 TPixmap TransposedPicture(const TPixmap& picture);
-// A command is enabled when the state asks for it and its work is built.
-void MarkBuilt(QObject* command, bool built = true);
-bool IsBuilt(const QObject* command);
-void SetCommandEnabled(QObject* command, bool enabled);
 
 // The window shows the table's logic: it answers the board's requests
 // (board/BoardTable.h) for the auction, the play and the end of the hand.
@@ -79,7 +72,6 @@ class TDeskTop final : public QMainWindow, public board::TBoardTable {
   void SelectCard();
   void MakeTrickBitmaps();
   void PrintTopLine();
-  void HandActions(bool enable);
   void ClosePanels() override;
   void HideHandsClick();
   // Saved boards and printing (SavedHandCommands.cpp).
@@ -152,7 +144,6 @@ class TDeskTop final : public QMainWindow, public board::TBoardTable {
   void Pause(double start, double seconds, std::uint32_t token) override;
   void NewBoardLoaded() override;
   // board::TBoardTable: the play
-  void PlayStarted() override;
   void ShowPlayPad() override;
   void PrintWonTricks() override;
   void TableCleaned() override;
@@ -282,11 +273,11 @@ class TDeskTop final : public QMainWindow, public board::TBoardTable {
 
  private:
   void CreateComponents();
+  // Every menu item and button enabled as the table's state offers it.
+  void ApplyCommands();
   void CreateMenu();
   void ConnectCommands();
   void ConnectLanguageMenus();
-  // New Hand is offered while a bidding system is open.
-  void EnableDealing();
   // The words of the calls in the window's language, for the auction's texts.
   void TakeCallWords();
   // A pause of the auction ends; while a dialog is open it waits for it.

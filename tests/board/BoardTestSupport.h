@@ -12,13 +12,14 @@
 #include "board/Auction.h"
 #include "board/BoardState.h"
 #include "board/CardPlay.h"
+#include "board/PlayFlow.h"
+#include "board/ProgramState.h"
 #include "dealer/ZetUnit.h"
 #include "model/Clock.h"
 #include "model/CommaText.h"
 #include "model/GameState.h"
 #include "model/HandDisplay.h"
 #include "model/Services.h"
-#include "play/PlayFlow.h"
 
 namespace quintrel::board::testing {
 
@@ -58,10 +59,7 @@ class RecordingAuctionTable : public TBoardTable {
 class BoardTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGameState();
-    ResetBoardState();
-    ResetHandDisplay();
-    dealer::ResetDealerState();
+    ResetProgramState();
     for (TSeat seat = 0; seat < 4; ++seat) Game.Hands[seat].Create(seat);
     Game.HumanSeats = 8;
     Game.FaceUpSeats = 8;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "board/BoardState.h"
+#include "board/ProgramState.h"
 #include "board/SavedHands.h"
 #include "model/GameState.h"
 #include "support/TempFolder.h"
@@ -20,19 +21,19 @@ inline constexpr const char* FixtureDeal =
     "N:A643.KJT8.92.AK3 2.653.QJT7.T9842 KQ97.Q9.AK54.J75 JT85.A742.863.Q6";
 
 // Four spades by South, made with an overtrick, North-South vulnerable.
-inline TFinishedBoard FixtureBoard() {
-  TFinishedBoard b;
+inline TTableBoard FixtureBoard() {
+  TTableBoard b;
   b.Dealer = North;
   b.Vulnerability = 1;
-  b.DealText = FixtureDeal;
-  b.Declarer = South;
+  b.Deal = FixtureDeal;
+  b.Auction.Declarer = South;
   b.BidList = {"1C", "P", "1S", "P", "2S", "P", "4S", "P", "P", "P"};
   b.Lights = {"Y", "0", "G", "0", "Y", "0", "R", "0", "0", "0"};
   b.PointsText = "N:14 14 1 0";
   b.HandSeedText = "-1234567";
   b.PlayedTricks = "2H AH+ 5H 9H";
-  b.LastCall = 21;  // 4S
-  b.Doubled = 0;
+  b.Auction.LastCall = 21;  // 4S
+  b.Auction.Doubled = 0;
   b.HandScore = 650;
   return b;
 }
@@ -70,12 +71,10 @@ inline void WriteText(const std::string& path, const std::string& text) {
 class SavedHandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetGameState();
-    ResetBoardState();
-    ResetSavedHands();
+    ResetProgramState();
     Game.Folders = {Dir.Path(), Dir.Path(), Dir.Path()};
   }
-  void TearDown() override { ResetSavedHands(); }
+  void TearDown() override { ResetProgramState(); }
 
   std::string Path() const { return Dir / SavedHandsFileName; }
   // The file object over the file in the test's folder, holding text.

@@ -265,7 +265,7 @@ TEST_F(AuctionTest, TakingBackAfterTheEndOpensTheAuctionAgain) {
 }
 
 TEST_F(AuctionTest, ANewAuctionStartsFromTheBoardsLeadDirectorAndHands) {
-  dealer::TheDealer.CurrentBoard.LeadDirector = "HSDCX";
+  Board.LeadDirector = "HSDCX";
   Game.Options.PlayerName[0] = 0;
   StartBoard(SomeDeal, South, "1C");
   EXPECT_EQ(Game.LeadCode, "HSDC");

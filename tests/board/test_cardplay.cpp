@@ -18,16 +18,12 @@ namespace {
 
 class CardPlayTest : public BoardTest {
  protected:
-  void SetUp() override {
-    BoardTest::SetUp();
-    play::ResetWholeEngine();
-  }
   // Bids the board to its end and starts the play.
   void StartPlayOf(TSeat dealer, const std::string& bids) {
     StartBoard(SomeDeal, dealer, bids);
     BidToTheEnd();
     ASSERT_EQ(Game.GameState, PhaseAuctionOver);
-    play::StartPlay();
+    flow::StartPlay();
     ASSERT_EQ(Game.GameState, PhasePlay);
   }
   // The learner goes on with Enter only: clearing a finished trick, or
@@ -199,7 +195,7 @@ TEST_F(CardPlayTest, ANewAuctionForgetsThePlayBeforeIt) {
     EXPECT_FALSE(Board.Buttons.TakeBack) << c.Name;
     BidToTheEnd();
     EXPECT_EQ(Game.GameState, PhaseAuctionOver) << c.Name;
-    play::StartPlay();
+    flow::StartPlay();
     ASSERT_EQ(Game.GameState, PhasePlay) << c.Name;
     PlayToTheEnd();
     EXPECT_EQ(Game.TricksPlayed, 13) << c.Name;

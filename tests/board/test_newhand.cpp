@@ -9,6 +9,7 @@
 #include "dealer/SequenceRecord.h"
 #include "model/BiddingSystem.h"
 #include "model/Common.h"
+#include "play/PlayGlob.h"
 
 namespace quintrel::board::testing {
 namespace {
@@ -100,7 +101,7 @@ TEST_F(NewHandTest, DealtBoardsArePlayedToTheirScoreWithEnterAlone) {
       ASSERT_TRUE(NewHandClick());
       BidToTheEnd();
       if (Game.GameState == PhaseHandOver) continue;  // passed out
-      play::StartPlay();
+      flow::StartPlay();
       for (int guard = 0; Game.GameState == PhasePlay && guard < 200; ++guard) {
         if (!Game.TableFull && Game.CardsPlayed == 48) ++lastTrickLeads;
         if (!Game.TableFull) {
@@ -117,6 +118,39 @@ TEST_F(NewHandTest, DealtBoardsArePlayedToTheirScoreWithEnterAlone) {
   }
   EXPECT_GT(lastTrickLeads, 3);
   EXPECT_TRUE(Services.Beeps.empty());
+}
+
+// The lead director of the dealt record is the board's: the auction, a
+// rebid and the board's record read it, and a refused board after it
+// leaves it as it was.
+TEST_F(NewHandTest, TheDealtLeadDirectorStaysWithTheBoard) {
+  TSequenceBytes bytes{};
+  ASSERT_TRUE(Game.SeqFile.ReadRecord(0, bytes));
+  // The file's first record alone, with the lead director and calls given.
+  auto onlyRecord = [&](const char* lead, const char* bids) {
+    dealer::TSequenceRecord record = dealer::DecodeSequenceRecord(bytes);
+    ASSERT_TRUE(record.LeadDirector.Assign(lead));
+    if (*bids) {
+      ASSERT_TRUE(record.Bids.Assign(bids));
+    }
+    const TSequenceBytes changed = dealer::EncodeSequenceRecord(record);
+    Game.SeqFile.Assign({changed.begin(), changed.end()}, "Danish1.seq");
+    Game.SeqCount = 1;
+  };
+  onlyRecord("HSDC", "");
+  Game.Random.Seed = 99;
+  ASSERT_TRUE(NewHandClick());
+  EXPECT_EQ(Game.LeadCode, "HSDC");
+  EXPECT_EQ(BoardAtTable().LeadDirector, "HSDC");
+  Game.LeadCode.clear();
+  StartNewHand();  // Rebid Hand
+  EXPECT_EQ(Game.LeadCode, "HSDC");
+
+  onlyRecord("C", "1C,P,1C");  // cannot be bid: refused
+  EXPECT_FALSE(NewHandClick());
+  EXPECT_EQ(BoardAtTable().LeadDirector, "HSDC");
+  StartNewHand();
+  EXPECT_EQ(Game.LeadCode, "HSDC");
 }
 
 TEST_F(NewHandTest, AnAuctionThatCannotBeBidIsRefusedAndTheTableKept) {

@@ -11,16 +11,16 @@ namespace {
 constexpr const char* Deal =
     "N:A643.KJT8.92.AK3 2.653.QJT7.T9842 KQ97.Q9.AK54.J75 JT85.A742.863.Q6";
 
-TPrintBoard FourSpades() {
-  TPrintBoard b;
+TTableBoard FourSpades() {
+  TTableBoard b;
   b.BoardNo = 17;
   b.Dealer = North;
-  b.Declarer = South;
+  b.Auction.Declarer = South;
   b.Vulnerability = 1;
   EXPECT_FALSE(ParseDealText(Deal, b.Holdings));
   b.BidList = {"1C", "P", "1S", "P", "2S(!)", "P", "4S(!)", "P", "P", "---"};
-  b.LastCall = 21;  // 4S
-  b.Doubled = 1;
+  b.Auction.LastCall = 21;  // 4S
+  b.Auction.Doubled = 1;
   b.DeclarerTricks = 11;
   b.HandScore = 990;
   for (int trick = 0; trick < 13; ++trick) b.PlayedTricks += (trick ? " " : "") + std::string("2H AH+ 5H 9H");
@@ -61,10 +61,10 @@ TEST(PrintPage, HeaderShowsTheBoardInTheGivenWords) {
 }
 
 TEST(PrintPage, PassedOutBoardPrintsPassedOutNoTricksAndNoScore) {
-  TPrintBoard b = FourSpades();
+  TTableBoard b = FourSpades();
   b.BidList = {"P", "P", "P", "P"};
-  b.LastCall = CallPass;
-  b.Doubled = 0;
+  b.Auction.LastCall = CallPass;
+  b.Auction.Doubled = 0;
   b.DeclarerTricks = 5;  // left from another board
   b.HandScore = 0;
   b.PlayedTricks.clear();
@@ -115,7 +115,7 @@ TEST(PrintPage, AuctionFrameGrowsWithItsRows) {
   };
   const TCase cases[] = {{West, 4, 18 * 18}, {South, 4, 19 * 18}, {North, 10, 20 * 18}};
   for (const TCase& c : cases) {
-    TPrintBoard b = FourSpades();
+    TTableBoard b = FourSpades();
     b.Dealer = c.dealer;
     b.BidList.assign(std::size_t(c.calls), "P");
     const TPrintedPage page = PrintHandOnCanvas(b, {});

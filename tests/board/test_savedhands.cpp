@@ -94,16 +94,16 @@ TEST_F(SavedHandsTest, CommentLinesFollowTheDialog) {
 }
 
 TEST_F(SavedHandsTest, KeysFollowTheBoard) {
-  TFinishedBoard passedOut = FixtureBoard();
+  TTableBoard passedOut = FixtureBoard();
   passedOut.BidList = {"P", "P", "P", "P"};
-  passedOut.LastCall = CallPass;
+  passedOut.Auction.LastCall = CallPass;
   passedOut.HandScore = 0;
   passedOut.PlayedTricks.clear();
   passedOut.LeadDirector = "";
-  TFinishedBoard redoubled = FixtureBoard();
-  redoubled.LastCall = 20;  // 4H
-  redoubled.Doubled = 2;
-  redoubled.Declarer = East;
+  TTableBoard redoubled = FixtureBoard();
+  redoubled.Auction.LastCall = 20;  // 4H
+  redoubled.Auction.Doubled = 2;
+  redoubled.Auction.Declarer = East;
   redoubled.Dealer = West;
   redoubled.Vulnerability = 3;
   redoubled.HandScore = -880;
@@ -328,21 +328,21 @@ TEST_F(SavedHandsTest, SavedBoardReadsBackAsItWasSaved) {
   TSavedHandsFile& file = Open("");
   // Dealt by East, West declares, East-West vulnerable: none of them the
   // replay's defaults.
-  TFinishedBoard board = FixtureBoard();
+  TTableBoard board = FixtureBoard();
   board.Dealer = East;
-  board.Declarer = West;
+  board.Auction.Declarer = West;
   board.Vulnerability = 2;
   board.LeadDirector = "SH";
   SaveBoard(file, board, "A comment");
   EXPECT_EQ(file.Ini().ReadString("1", "Vulnerability", "-"), "EW");
   const TReplayResult replay = ReadSavedBoard(file.Ini(), "1");
   ASSERT_EQ(replay.Kind, TReplayResult::Ready) << replay.Message;
-  const TSavedBoard& b = replay.Board;
+  const TTableBoard& b = replay.Board;
   EXPECT_EQ(b.BoardNo, 1);
   EXPECT_EQ(b.Dealer, East);
-  EXPECT_EQ(b.Declarer, West);
+  EXPECT_EQ(b.Auction.Declarer, West);
   EXPECT_EQ(b.Vulnerability, 2);
-  EXPECT_EQ(b.DealText, FixtureDeal);
+  EXPECT_EQ(b.Deal, FixtureDeal);
   EXPECT_EQ(b.BidList, (Names{"1C", "P", "1S", "P", "2S", "P", "4S", "P", "P", "P"}));
   EXPECT_EQ(b.Lights, (Names{"Y", "0", "G", "0", "Y", "0", "R", "0", "0", "0"}));
   EXPECT_EQ(b.PointsText, "N:14 14 1 0");
@@ -359,10 +359,10 @@ TEST(ReadSavedBoard, MissingKeysTakeTheReplayDefaults) {
                      "Generator=" + std::string(100, '9') + "\r\n");
   const TReplayResult replay = ReadSavedBoard(ini, "7");
   ASSERT_EQ(replay.Kind, TReplayResult::Ready) << replay.Message;
-  const TSavedBoard& b = replay.Board;
+  const TTableBoard& b = replay.Board;
   EXPECT_EQ(b.BoardNo, 7);
   EXPECT_EQ(b.Dealer, South);
-  EXPECT_EQ(b.Declarer, South);
+  EXPECT_EQ(b.Auction.Declarer, South);
   EXPECT_EQ(b.Vulnerability, 0);
   EXPECT_EQ(b.LeadDirector, "-");
   EXPECT_EQ(b.Comment, "-");
@@ -470,20 +470,20 @@ TEST(ReadSavedBoard, AcceptsEveryAuctionTheTableCanBid) {
 
 TEST_F(SavedHandsTest, BoardAtTheTableIsSavedAndReplayedFromItsFirstCall) {
   // A finished board at the table.
-  const TFinishedBoard fixture = FixtureBoard();
+  const TTableBoard fixture = FixtureBoard();
   Game.Dealer = fixture.Dealer;
   Game.Vulnerability = fixture.Vulnerability;
-  Game.DealText = fixture.DealText;
-  Game.Declarer = fixture.Declarer;
+  Game.DealText = fixture.Deal;
+  Game.Declarer = fixture.Auction.Declarer;
   Game.Lights = fixture.Lights;
-  Game.LastCall = fixture.LastCall;
+  Game.LastCall = fixture.Auction.LastCall;
   Game.HandScore = fixture.HandScore;
   Board.BidList = fixture.BidList;
   Board.PointsText = fixture.PointsText;
   Board.HandSeedText = fixture.HandSeedText;
-  dealer::TheDealer.CurrentBoard.LeadDirector = "";
+  Board.LeadDirector = "";
   TSavedHandsFile& file = Open("");
-  ASSERT_TRUE(SaveBoard(file, FinishedBoardAtTable(), " ").Written.Ok);
+  ASSERT_TRUE(SaveBoard(file, BoardAtTable(), " ").Written.Ok);
   std::string expected = FixtureSection("1");
   expected.replace(expected.find("Plays=2H AH+ 5H 9H"), 18, "Plays=");  // no play record
   EXPECT_EQ(ReadText(Path()), expected);
@@ -497,14 +497,14 @@ TEST_F(SavedHandsTest, BoardAtTheTableIsSavedAndReplayedFromItsFirstCall) {
   Game.DealText = "N:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432";
   Board.BidList = {"7N"};
   Board.HandSeedText = "1";
-  dealer::TheDealer.CurrentBoard.LeadDirector = "H";
+  Board.LeadDirector = "H";
   const TReplayResult replay = ReadSavedBoard(file.Ini(), "1");
   ASSERT_EQ(replay.Kind, TReplayResult::Ready) << replay.Message;
   StartSavedBoard(replay.Board);
   EXPECT_EQ(Game.BoardNo, 1);
   EXPECT_EQ(Game.DealText, FixtureDeal);
   EXPECT_EQ(Board.HandSeedText, "-1234567");
-  EXPECT_EQ(dealer::TheDealer.CurrentBoard.LeadDirector, "-");
+  EXPECT_EQ(Board.LeadDirector, "-");
   EXPECT_EQ(Game.LeadCode, "-");
   EXPECT_EQ(Game.Dealer, North);
   EXPECT_EQ(Game.Declarer, South);

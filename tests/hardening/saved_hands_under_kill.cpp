@@ -47,13 +47,13 @@ std::string ReadText(const std::string& path) {
 // the file written, deletes included).
 bool Step(TSavedHandsFile& file, std::uint32_t n) {
   if (file.Ini().SectionCount() > 12) file.Ini().EraseSection(file.Ini().SectionNames().front());
-  TFinishedBoard board;
-  board.DealText = Deal;
+  TTableBoard board;
+  board.Deal = Deal;
   board.BidList = {"1S", "P", "4S", "P", "P", "P"};
   board.Lights = {"Y", "0", "R", "0", "0", "0"};
   board.PointsText = "N:14 14 1 0";
   board.HandSeedText = std::to_string(n);
-  board.LastCall = 21;
+  board.Auction.LastCall = 21;
   board.HandScore = std::int32_t(n);
   return SaveBoard(file, board, "board " + std::to_string(n) + std::string(n % 200, '*')).Written.Ok;
 }

@@ -9,16 +9,20 @@
 #include "Position.h"
 #include "PlayTestSupport.h"
 #include "test_search_support.h"
+#include "board/BoardState.h"
+#include "board/PlayFlow.h"
+#include "board/ProgramState.h"
 #include "model/Common.h"
 #include "model/GameState.h"
 #include "model/HandData.h"
 #include "model/HandDisplay.h"
-#include "play/PlayFlow.h"
 #include "play/PlayGlob.h"
 #include "play/PlayTag.h"
 
 namespace quintrel::play::test {
 namespace {
+
+using namespace board::flow;
 
 // What the flow asked of the table.
 struct TTableLog : TPlayTable {
@@ -28,25 +32,21 @@ struct TTableLog : TPlayTable {
     Game.GameState = PhaseHandOver;
     Game.ClaimFlag = 0;
   }
-  void HintButton(bool show) override { HintShown += show; }
+  void PlayButtonsChanged() override { HintShown += board::Board.Buttons.PlayHint; }
 };
 
 class Flow : public ::testing::Test {
  protected:
   void TearDown() override {
     SetPlayTable(nullptr);
-    ResetWholeEngine();
-    ResetHandDisplay();
-    ResetGameState();
+    board::ResetProgramState();
   }
   // A board after its auction: contract by declarer in first seat and
   // three passes; the learner plays the seats in humanSeats.
   void Load(const char* deal, TBidCode contract, TSeat declarer, TSeatMask humanSeats = 0,
             int think = 4) {
-    ResetGameState();
-    ResetWholeEngine();
-    ResetHandDisplay();
-    TPlayBoard board;
+    board::ResetProgramState();
+    board::TTableBoard board;
     board.Deal = deal;
     board.Dealer = declarer;
     ASSERT_TRUE(ReadAuction({contract, CallPass, CallPass, CallPass}, declarer, declarer,
@@ -336,14 +336,14 @@ TEST_F(Flow, AnAuctionGivesContractDeclarerAndCalls) {
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
-    TAuctionOutcome out;
+    board::TAuctionOutcome out;
     ASSERT_TRUE(ReadAuction(r.calls, North, West, out));
     EXPECT_EQ(out.LastCall, r.last);
     EXPECT_EQ(out.Doubled, r.doubled);
     EXPECT_EQ(out.Declarer, r.declarer);
     EXPECT_EQ(out.BidCount, r.bidCount);
   }
-  TAuctionOutcome out;
+  board::TAuctionOutcome out;
   std::string error;
   EXPECT_FALSE(ReadAuction({C1, NoCall}, North, North, out, &error));
   EXPECT_EQ(error, "call 2 is no call");
@@ -355,7 +355,7 @@ TEST_F(Flow, AnAuctionGivesContractDeclarerAndCalls) {
   EXPECT_EQ(ReadCallList("1S,,Q,"), (std::vector<TBidCode>{S1, P, NoCall, P}));
 
   // What the opening lead reads of the board.
-  TPlayBoard board;
+  board::TTableBoard board;
   board.Deal = Plain;
   board.LeadDirector = "HSDCx";
   ASSERT_TRUE(ReadAuction({H1, P, S1, P, H2, P, H4, P, P, P}, East, East, board.Auction));

@@ -4,6 +4,8 @@
 
 #include "Position.h"
 #include "PlayTestSupport.h"
+#include "board/PlayFlow.h"
+#include "board/ProgramState.h"
 #include "model/Clock.h"
 #include "model/Common.h"
 #include "model/HandData.h"
@@ -18,8 +20,7 @@ class PlayState : public ::testing::Test {
  protected:
   void TearDown() override {
     PlayGlob.Clock = nullptr;
-    ResetEngine();
-    ResetGameState();
+    board::ResetProgramState();
   }
 };
 
@@ -88,7 +89,7 @@ TEST_F(PlayState, TakingBackACompletedTrickRestoresItAndDeclarersTrick) {
   const TPlaySnapshot start = TPlaySnapshot::Take();
   ASSERT_TRUE(PlayCards("AC 3C 6H 8H"));  // South overruffs
   ASSERT_EQ(Game.DeclarerTricks, 1);
-  TakeBackTrick(false);
+  TakeBackTrick();
   EXPECT_TRUE(TPlaySnapshot::Take() == start);
   EXPECT_EQ(Game.DeclarerTricks, 0);
   EXPECT_EQ(Game.PlayerToPlay, West);
@@ -99,7 +100,7 @@ TEST_F(PlayState, TakingBackInsideATrickTakesOnlyThatTricksCards) {
   ASSERT_TRUE(SetUpPosition(Voids, "4H", 'S', "AC 3C 6H 8H"));
   const TPlaySnapshot afterFirst = TPlaySnapshot::Take();
   ASSERT_TRUE(PlayCards("9H 3H"));  // South leads trumps, West follows
-  TakeBackTrick(false);
+  TakeBackTrick();
   EXPECT_TRUE(TPlaySnapshot::Take() == afterFirst);
   EXPECT_EQ(Game.DeclarerTricks, 1);
   EXPECT_EQ(Game.PlayerToPlay, South);
@@ -108,7 +109,7 @@ TEST_F(PlayState, TakingBackInsideATrickTakesOnlyThatTricksCards) {
 TEST_F(PlayState, TakingBackShowsTheCardsInTheirHandsWhenAsked) {
   ASSERT_TRUE(SetUpPosition(Plain, "3N", 'S', "3S AS"));
   Game.Hands[North].TableCard = 1;
-  TakeBackTrick(true);
+  board::flow::TakeBackShownTrick();
   EXPECT_EQ(Game.Hands[North].TableCard, 0);
   EXPECT_EQ(Game.CardsPlayed, 0);
 }
@@ -264,7 +265,7 @@ TEST_F(PlayState, PlayAndTakeBackAreExactInversesOverRandomBoards) {
     for (int step = 0; step < 160 && Game.CardsPlayed < 52; ++step) {
       if (Game.CardsPlayed > 0 && random.RandomInt(5) == 0) {
         const TPlaySnapshot before = TPlaySnapshot::Take();
-        TakeBackTrick(false);
+        TakeBackTrick();
         ASSERT_TRUE(atTrickStart.count(Game.CardsPlayed));
         ASSERT_TRUE(TPlaySnapshot::Take() == atTrickStart[Game.CardsPlayed]) << Game.CardsPlayed;
         if (random.RandomInt(2) == 0) {

@@ -5,6 +5,7 @@
 
 #include "Position.h"
 #include "PlayTestSupport.h"
+#include "board/ProgramState.h"
 #include "model/HandData.h"
 #include "play/PlayGlob.h"
 #include "play/PlaySuit.h"
@@ -17,8 +18,7 @@ namespace {
 class RateSuitsTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    ResetEngine();
-    ResetGameState();
+    board::ResetProgramState();
   }
 };
 

@@ -24,11 +24,12 @@
 #include "Position.h"
 #include "PlayTestSupport.h"
 #include "test_search_support.h"
+#include "board/PlayFlow.h"
+#include "board/ProgramState.h"
 #include "model/Common.h"
 #include "model/GameState.h"
 #include "model/HandData.h"
 #include "model/Services.h"
-#include "play/PlayFlow.h"
 #include "play/PlayGlob.h"
 #include "play/PlayTag.h"
 #include "play/StoredList.h"
@@ -54,6 +55,8 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace quintrel::play::test {
 namespace {
 
+using namespace board::flow;
+
 class Search : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -65,8 +68,7 @@ class Search : public ::testing::Test {
     PlayTag.TestPlay = nullptr;
     PlayGlob.Clock = nullptr;
     SetServices(nullptr);
-    ResetWholeEngine();
-    ResetGameState();
+    board::ResetProgramState();
   }
   // A position, with the engine as at a trick's start at the table.
   ::testing::AssertionResult At(const char* deal, const char* contract, char declarer,
@@ -313,7 +315,7 @@ TEST_F(Search, TheEffortCapLeavesOneSearchATrick) {
                                   : "the board's budget spent");
     ResetGameState();
     ResetWholeEngine();
-    TPlayBoard board;
+    board::TTableBoard board;
     board.Deal = Plain;
     ASSERT_TRUE(ReadAuction({MakeBid(3, NoTrump), CallPass, CallPass, CallPass}, South, South,
                             board.Auction));

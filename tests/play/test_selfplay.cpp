@@ -14,18 +14,21 @@
 
 #include "PlayTestSupport.h"
 #include "test_search_support.h"
+#include "board/PlayFlow.h"
+#include "board/ProgramState.h"
 #include "model/Clock.h"
 #include "model/Common.h"
 #include "model/DealText.h"
 #include "model/GameState.h"
 #include "model/HandDisplay.h"
-#include "play/PlayFlow.h"
 #include "play/PlayGlob.h"
 #include "play/PlayPC.h"
 #include "play/PlayTag.h"
 
 namespace quintrel::play::test {
 namespace {
+
+using namespace board::flow;
 
 struct TBoard {
   std::string Deal;
@@ -102,7 +105,7 @@ struct TWatchingTable : TPlayTable {
 // Plays the board through the flow. takeBackAt: after so many cards the
 // last card is taken back and played again (none when 0).
 std::vector<TCardCode> PlayBoard(const TBoard& b, TWatchingTable& table, int takeBackAt = 0) {
-  TPlayBoard board;
+  board::TTableBoard board;
   board.Deal = b.Deal;
   board.LeadDirector = b.Lead;
   std::vector<TBidCode> calls{b.Contract};
@@ -145,14 +148,10 @@ class SelfPlay : public ::testing::Test {
   void TearDown() override {
     SetPlayTable(nullptr);
     PlayGlob.Clock = nullptr;
-    ResetWholeEngine();
-    ResetHandDisplay();
-    ResetGameState();
+    board::ResetProgramState();
   }
   void Fresh() {
-    ResetGameState();
-    ResetHandDisplay();
-    ResetWholeEngine();
+    board::ResetProgramState();
     PlayGlob.Clock = &stopped;
   }
   TManualClock stopped;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Position.h"
+#include "board/ProgramState.h"
 #include "model/HandData.h"
 #include "play/PlayGlob.h"
 #include "play/PlaySuit.h"
@@ -12,8 +13,7 @@ namespace {
 class SuitAnalysis : public ::testing::Test {
  protected:
   void TearDown() override {
-    ResetEngine();
-    ResetGameState();
+    board::ResetProgramState();
   }
 };
 

@@ -21,6 +21,7 @@
 #include <system_error>
 #include <vector>
 
+#include "board/ProgramState.h"
 #include "model/BiddingSystem.h"
 #include "model/CardLogic.h"
 #include "model/Clock.h"
@@ -129,8 +130,7 @@ class TableTest : public ::testing::Test {
   TableTest() { TestApp(); }
   void SetUp() override {
     TestApp();
-    ResetGameState();
-    ResetHandDisplay();
+    board::ResetProgramState();
     Game.Folders = {Dir.Path(), Dir.Path(), Dir.Path()};
     TTableServices& services = TableServices();
     services.ResetBeepCount();

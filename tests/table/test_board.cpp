@@ -52,7 +52,7 @@ class BoardAtTheTable : public TableTest {
   }
   void TearDown() override {
     desktop.reset();
-    board::ResetBoardState();
+    board::ResetProgramState();
     TableTest::TearDown();
   }
   void Start(bool developer = true) {

@@ -53,15 +53,13 @@ class SavedHandWindows : public TableTest {
  protected:
   void SetUp() override {
     TableTest::SetUp();
-    board::ResetSavedHands();
-    board::ResetBoardState();
     WriteBytes(Dir / "Danish1.seq", std::vector<std::uint8_t>(653, 0));
     WriteBytes(Dir / "Tqw.CDA", {});
   }
   void TearDown() override {
     desktop.reset();
     TableServices().DialogRunner = nullptr;
-    board::ResetSavedHands();
+    board::ResetProgramState();
     TableTest::TearDown();
   }
   void Start(const std::string& savedHands) {
@@ -320,7 +318,7 @@ TEST_F(SavedHandWindows, PrintingWritesAPdfOrReportsWhyItCannot) {
   QPrinter printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(Dir / "board.pdf"));
-  const TIoResult printed = PrintBoard(printer, board::PrintBoardAtTable(), 0);
+  const TIoResult printed = PrintBoard(printer, board::BoardAtTable(), 0);
   EXPECT_TRUE(printed.Ok) << printed.Message;
   const std::vector<std::uint8_t> pdf = ReadBytes(Dir / "board.pdf");
   ASSERT_GT(pdf.size(), 1000u);
@@ -330,7 +328,7 @@ TEST_F(SavedHandWindows, PrintingWritesAPdfOrReportsWhyItCannot) {
   QPrinter nowhere;
   nowhere.setOutputFormat(QPrinter::PdfFormat);
   nowhere.setOutputFileName(QString::fromStdString(Dir / "no folder/board.pdf"));
-  const TIoResult failed = PrintBoard(nowhere, board::PrintBoardAtTable(), 0);
+  const TIoResult failed = PrintBoard(nowhere, board::BoardAtTable(), 0);
   EXPECT_FALSE(failed.Ok);
   EXPECT_NE(failed.Message.find("no folder/board.pdf"), std::string::npos) << failed.Message;
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);

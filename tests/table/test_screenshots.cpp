@@ -230,14 +230,14 @@ TEST_F(Screenshots, Chooser) {
 }
 
 TEST_F(Screenshots, PrintedPage) {
-  board::TPrintBoard b;
+  board::TTableBoard b;
   b.BoardNo = 7;
   b.Dealer = North;
-  b.Declarer = South;
+  b.Auction.Declarer = South;
   b.Vulnerability = 1;
   ASSERT_FALSE(ParseDealText(ShownDeal, b.Holdings));
   b.BidList = {"1C", "P", "1S", "P", "3S", "P", "4N(!)", "P", "5H(!)", "P", "6S", "P", "P", "P"};
-  b.LastCall = 31;  // 6S, one down as the engine played it
+  b.Auction.LastCall = 31;  // 6S, one down as the engine played it
   b.DeclarerTricks = 11;
   b.HandScore = -100;
   b.PlayedTricks =

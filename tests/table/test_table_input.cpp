@@ -43,7 +43,7 @@ class TableInput : public TableTest {
     desktop.reset();
     SetQtTranslationsFolder({});
     LoadQtTranslations(0);
-    board::ResetBoardState();
+    board::ResetProgramState();
     TableTest::TearDown();
   }
   // A key pressed and let go on the window, as the platform hands it

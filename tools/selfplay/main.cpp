@@ -55,7 +55,7 @@
 #include "model/Paths.h"
 #include "model/SeqFile.h"
 #include "model/Services.h"
-#include "play/PlayFlow.h"
+#include "board/PlayFlow.h"
 #include "play/PlayGlob.h"
 #include "play/PlayPC.h"
 #include "play/PlayTag.h"
@@ -64,6 +64,8 @@ namespace {
 
 using namespace quintrel;
 using namespace quintrel::play;
+using namespace quintrel::board;
+using namespace quintrel::board::flow;
 using Clock = std::chrono::steady_clock;
 
 int Usage() {
@@ -167,7 +169,7 @@ void FreshEngine() {
 
 // Plays the loaded board through the play flow, all four seats the
 // program's. Throws TEngineError or TEngineFault on a fault.
-TBoardLine PlayBoard(const TPlayBoard& board, int think, std::uint8_t biddingSystem) {
+TBoardLine PlayBoard(const TTableBoard& board, int think, std::uint8_t biddingSystem) {
   Game.Options.ThinkTime = std::uint8_t(think);
   Game.BiddingSystem = biddingSystem;
   Game.HumanSeats = 0;
@@ -238,7 +240,7 @@ int PlayOne(const TArgs& a, int think) {
     return 2;
   }
   const TSeat declarer = SeatOfChar(a.Declarer[0]);
-  TPlayBoard board;
+  TTableBoard board;
   board.Deal = a.Deal;
   board.LeadDirector = a.Lead;
   std::vector<TBidCode> calls;
@@ -313,7 +315,7 @@ int PlaySystem(const TArgs& a, int think) {
       return 2;
     }
     const dealer::TVesk& v = dealer.CurrentBoard;
-    TPlayBoard board;
+    TTableBoard board;
     board.Deal = v.Deal;
     board.Dealer = SeatOfChar(v.Dealer);
     board.Vulnerability = VulOfText(v.Vulnerability);

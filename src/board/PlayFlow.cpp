@@ -1,5 +1,7 @@
-#include "play/PlayFlow.h"
+#include "board/PlayFlow.h"
 
+#include "board/Auction.h"
+#include "board/CardPlay.h"
 #include "model/AuctionState.h"
 #include "model/CommaText.h"
 #include "model/Common.h"
@@ -11,7 +13,9 @@
 #include "play/PlayPC.h"
 #include "play/PlayTag.h"
 
-namespace quintrel::play {
+namespace quintrel::board::flow {
+
+using namespace play;
 
 namespace {
 
@@ -90,7 +94,7 @@ void MakePlay() {
     hand.TableCard = std::uint8_t(IndexOfCard(hand, Game.ChosenCard));
     ShowCardOnTable(hand);
   }
-  table.HintButton(false);
+  HintButton(false);
   PlayCard(Game.ChosenCard);
   Game.RealCardsPlayed = std::uint8_t(Game.CardsPlayed - 1);
   // After the fourth card of trick n this names its winner in entry 4n.
@@ -98,7 +102,7 @@ void MakePlay() {
   const bool trickComplete = Game.PositionInTrick == 1;
   if (trickComplete) table.PrintWonTricks();
   Game.TableFull = trickComplete;
-  table.ZipBids();
+  ZipBids();
   if (Game.RealCardsPlayed == 0) {
     ExposeDummy();
     table.ShowHCPPoints();
@@ -156,19 +160,19 @@ void GiveHint() {
   ClearSearchCache();
   Game.ChosenCard = ChooseCard();
   HighlightSelection();
-  PlayTable().HintButton(true);
+  HintButton(true);
   PlayTable().BusyCursor(false);
 }
 
 void TakeBackCard() {
   if (Game.CardsPlayed == 0) return;
   TPlayTable& table = PlayTable();
-  table.HintButton(false);
+  HintButton(false);
   const int target = Game.CardsPlayed - 1;
-  TakeBackTrick(true);
+  TakeBackShownTrick();
   // The card led a trick after the first: the trick before goes back on
   // the table, complete.
-  if (target % 4 == 0 && target > 0) TakeBackTrick(false);
+  if (target % 4 == 0 && target > 0) TakeBackTrick();
   RedrawAllHands();
   table.PrintWonTricks();
   Game.RealCardsPlayed = Game.CardsPlayed;
@@ -182,9 +186,20 @@ void TakeBackCard() {
   table.FocusMainWindow();
 }
 
+void TakeBackShownTrick() {
+  if (Game.CardsPlayed == 0) return;
+  int card = Game.CardsPlayed;
+  do {
+    card -= 1;
+    const TPlayEntry& entry = Game.PlayHistory[card];
+    ShowTakenBackCard(Game.Hands[entry.Seat & 3], entry.Card);
+  } while (card % 4 != 0);
+  TakeBackTrick();
+}
+
 void FastClaim() {
   TPlayTable& table = PlayTable();
-  table.HintButton(false);
+  HintButton(false);
   Game.ClaimMode = 2;
   Game.ClaimFlag = 1;
   AllHandsToComputer();
@@ -238,7 +253,7 @@ std::vector<TBidCode> ReadCallList(std::string_view text) {
   return calls;
 }
 
-bool LoadPlayBoard(const TPlayBoard& board, std::string* error) {
+bool LoadPlayBoard(const TTableBoard& board, std::string* error) {
   if (!ParseDeal(board.Deal, error)) return false;
   Game.DealText = board.Deal;
   Game.Dealer = board.Dealer & 3;
@@ -263,9 +278,4 @@ bool LoadPlayBoard(const TPlayBoard& board, std::string* error) {
   return true;
 }
 
-void ResetWholeEngine() {
-  ResetEngine();
-  ResetPlayTag();
-}
-
-}  // namespace quintrel::play
+}  // namespace quintrel::board::flow

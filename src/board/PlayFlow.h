@@ -4,14 +4,17 @@
 // card, clearing a completed trick, the hint, taking back the last card
 // and Fast Claim. The table's handlers call these routines and the
 // selfplay tool calls the same ones, so the tool plays exactly as the
-// table does.
+// table does. The engine (play/) chooses the cards; the flow keeps the
+// table's state around them.
 //
-// What only the window can do (buttons, panels, the cursor, the trick
-// counters, the won-tricks strip) the flow asks of TPlayTable at the
-// places where the play needs it; the hands' card controls are the core's
-// display model (HandDisplay.h), which tells the window itself.
+// The hint button and the typed-key buffers are the table's logic
+// (CardPlay.h, Auction.h), called directly. What only the window can do
+// (panels, the cursor, the trick counters, the won-tricks strip), the play
+// buttons and the end of the hand the flow asks of the installed TPlayTable;
+// the hands' card controls are the core's display model (HandDisplay.h),
+// which tells the window itself.
 //
-// ChooseCard may raise TEngineFault (PlayPC.h) through StartPlay,
+// ChooseCard may raise TEngineFault (play/PlayPC.h) through StartPlay,
 // PlayTrickToHuman, SelectCard, ReadyforHuman, ClearPlay, GiveHint and
 // FastClaim; the table answers it with EndOnEngineFault.
 #pragma once
@@ -21,21 +24,24 @@
 #include <string_view>
 #include <vector>
 
+#include "board/TableBoard.h"
 #include "model/Types.h"
 
-namespace quintrel::play {
+namespace quintrel::board::flow {
 
-// The window's side of the play. With none installed every step is
-// skipped (the selfplay tool, tests).
+// The window's side of the play, the play buttons and the end of the
+// hand. At the table the board answers the last two itself (BoardTable.h);
+// the selfplay tool and tests answer them their own way. With none
+// installed every step is skipped.
 class TPlayTable {
  public:
   virtual ~TPlayTable() = default;
-  // The hand is over: score, all hands, the end-of-hand panel.
+  // The hand is over: at the table the score, all hands, the end-of-hand
+  // panel.
   virtual void EndOfHand() {}
-  // The play pad and the end-of-bidding and end-of-scoring panels hidden,
-  // Review Bidding enabled.
+  // The play pad and the end-of-bidding and end-of-scoring panels hidden.
   virtual void ClosePanels() {}
-  // The play has started: "Re&play Hand" enabled.
+  // The play has started.
   virtual void PlayStarted() {}
   virtual void ShowPlayPad() {}
   virtual void CloseBidReviewClick() {}
@@ -44,14 +50,12 @@ class TPlayTable {
   // The cards on the table have been hidden (their controls in the display
   // model): the table repainted, the won-tricks strip shown.
   virtual void TableCleaned() {}
-  // Show: "Play H&int" instead of "H&int".
-  virtual void HintButton(bool /*show*/) {}
-  // The typed card and call buffers emptied.
-  virtual void ZipBids() {}
   virtual void ShowHCPPoints() {}
   // The play buttons and the learner's keyboard selection set from the
   // game state ("Take &Back", "H&int", "Clear &Table").
   virtual void ClearToggle() {}
+  // Board.Buttons changed: the play pad shows them.
+  virtual void PlayButtonsChanged() {}
   virtual void BusyCursor(bool /*busy*/) {}
   virtual void FocusMainWindow() {}
   // Around the engine's choice of each card the program plays (timings).
@@ -93,6 +97,9 @@ void GiveHint();
 // lies complete on the table again when the card led a trick. Nothing
 // happens before the first card.
 void TakeBackCard();
+// The engine's TakeBackTrick, the cards taken back showing in their hands
+// again (the caller redraws).
+void TakeBackShownTrick();
 // The program plays the rest of the board for all four seats at once.
 void FastClaim();
 // The developer's test play (F12 during play): the engine decides the
@@ -102,13 +109,6 @@ void FastClaim();
 // later decision at the table is searched afresh too.
 void TestPlayCard();
 
-// The outcome of an auction, as the table's auction leaves it.
-struct TAuctionOutcome {
-  TBidCode LastCall = CallPass;  // the last contract call; pass when passed out
-  int Doubled = 0;
-  TSeat Declarer = 0;  // the contract side's first to name the final strain
-  int BidCount = 0;    // calls made, the closing passes included
-};
 // Makes the calls from the dealer on, a pass for each call once the list
 // is exhausted, until at least four calls have been made and the last
 // three are passes. A passed-out auction keeps the handed-over declarer.
@@ -120,24 +120,13 @@ bool ReadAuction(const std::vector<TBidCode>& calls, TSeat dealer, TSeat handedD
 // (NoCall) for an item that is no call.
 std::vector<TBidCode> ReadCallList(std::string_view text);
 
-// A board as the table has it when its auction is over.
-struct TPlayBoard {
-  std::string Deal;  // deal text ("N:...")
-  TSeat Dealer = 0;
-  TVulnerability Vulnerability = 0;
-  TAuctionOutcome Auction;
-  std::string LeadDirector;  // the hand-over record's; its first four letters count
-};
-// Loads the board into the game state and the hand objects (each hand set
-// up for its seat and given its dealt cards), with the contract, declarer
-// and doubling of the auction, BidCount and LeadCode, and GameState 1.
-// The settings (thinking time, bidding system, seat masks) are the
-// caller's. False, with the reason, for a deal text that cannot be read.
-bool LoadPlayBoard(const TPlayBoard& board, std::string* error = nullptr);
+// Loads a board whose auction is over (its deal, dealer, vulnerability,
+// auction and lead director) into the game state and the hand objects
+// (each hand set up for its seat and given its dealt cards), with the
+// contract, declarer and doubling of the auction, BidCount and LeadCode,
+// and GameState 1. The settings (thinking time, bidding system, seat
+// masks) are the caller's. False, with the reason, for a deal text that
+// cannot be read.
+bool LoadPlayBoard(const TTableBoard& board, std::string* error = nullptr);
 
-// Every engine module's variables back to their start values, as when the
-// program has just started (the installed clock, observer and candidate
-// source stay).
-void ResetWholeEngine();
-
-}  // namespace quintrel::play
+}  // namespace quintrel::board::flow
