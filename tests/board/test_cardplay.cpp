@@ -345,7 +345,7 @@ TEST_F(CardPlayTest, DoubledBoardsScoreWithTheDeclarersVulnerability) {
     StartBoard(c.Deal, c.Dealer, c.Bids);
     BidToTheEnd();
     ASSERT_EQ(Game.GameState, PhaseAuctionOver) << c.Bids;
-    play::StartPlay();
+    flow::StartPlay();
     PlayToTheEnd();
     EXPECT_EQ(Game.Doubled, 1);
     EXPECT_EQ(Game.DeclarerTricks, c.DeclarerTricks) << c.Bids;
