@@ -7,6 +7,7 @@
 #include "model/HandData.h"
 #include "model/HandDisplay.h"
 #include "play/PlayGlob.h"
+#include "play/PlaySuit.h"
 
 namespace quintrel::play::test {
 
@@ -114,6 +115,24 @@ void SetMover(TSeat seat) {
   ::testing::AssertionResult started = StartBoard(deal, contract, declarer);
   if (!started) return started;
   return PlayCards(played);
+}
+
+::testing::AssertionResult SetUpPosition(const TPlayed& at) {
+  return SetUpPosition(at.deal, at.contract, at.declarer, at.played);
+}
+
+::testing::AssertionResult RatePosition(const TPlayed& at) {
+  ::testing::AssertionResult set = SetUpPosition(at);
+  if (set) RateSuits();
+  return set;
+}
+
+::testing::AssertionResult RatePosition(const TPlayed& at, TSeat mover) {
+  ::testing::AssertionResult set = SetUpPosition(at);
+  if (!set) return set;
+  if (Game.PlayerToPlay != mover) SetMover(mover);
+  RateSuits();
+  return set;
 }
 
 }  // namespace quintrel::play::test

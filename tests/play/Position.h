@@ -51,6 +51,23 @@ inline constexpr const char* Voids =
 ::testing::AssertionResult SetUpPosition(std::string_view deal, std::string_view contract,
                                          char declarer, std::string_view played = "");
 
+// A played position as the engine's tables list it: the deal, the
+// contract, the declarer and the cards played so far (none by default).
+struct TPlayed {
+  const char* deal;
+  const char* contract;
+  char declarer;
+  const char* played = "";
+};
+
+// SetUpPosition for a table's position.
+::testing::AssertionResult SetUpPosition(const TPlayed& at);
+
+// The position set up and the suits rated (RateSuits) for the seat to
+// play, or for the mover given, set by hand when it is not the seat to play.
+::testing::AssertionResult RatePosition(const TPlayed& at);
+::testing::AssertionResult RatePosition(const TPlayed& at, TSeat mover);
+
 // A card word from its text ("QH"); 0 for a text that is no card.
 TCardCode Card(std::string_view text);
 // A holding from rank characters ("AKT2").

@@ -89,10 +89,9 @@ TEST(LeadCard, ForcedCasesAndTheDefendersKing) {
       {"QJ9.", "76.", "T8432.", "AK5.", 'S', 'W', "KS"},
   };
   for (const Row& r : rows) {
-    ASSERT_TRUE(SetUpPosition(FillDeal(r.n, r.e, r.s, r.w), "3N", r.declarer));
-    SetMover(SeatOfChar(r.mover));
+    const std::string deal = FillDeal(r.n, r.e, r.s, r.w);
+    ASSERT_TRUE(RatePosition({deal.c_str(), "3N", r.declarer}, SeatOfChar(r.mover)));
     PlayGlob.ThinkLevel = 4;
-    RateSuits();
     const TLeadCards cards = CardToLead(Spades, true);
     EXPECT_EQ(CardText(cards.MainCard), r.card) << r.w;
     EXPECT_EQ(cards.AltCard, 0) << r.w;
@@ -105,53 +104,58 @@ TEST(LeadCard, ForcedCasesAndTheDefendersKing) {
 TEST(LeadCard, TheStepsThatChooseTheCard) {
   struct Row {
     const char* rule;
-    const char* deal;
-    const char* contract;
-    char declarer;
-    const char* played;
+    TPlayed at;
     TSuit suit;
     const char *card, *alternative;
   };
   const Row rows[] = {
       {"LowLeadTest: two cards opposite partner's two that do not top theirs, the higher",
-       "N:AKJT732..J9.Q875 64.853.KQT763.J2 Q9.J976.A854.A96 85.AKQT42.2.KT43", "7N", 'S', "",
+       {"N:AKJT732..J9.Q875 64.853.KQT763.J2 Q9.J976.A854.A96 85.AKQT42.2.KT43", "7N", 'S', ""},
        Spades, "8S", "-"},
       {"LowLeadTest: the same later in the play",
-       "N:J54.KQ54.6.A6532 A987.AJT9.J972.9 Q63.63.T43.KJ874 KT2.872.AKQ85.QT", "7D", 'W',
-       "5S 8S QS TS", Spades, "6S", "-"},
+       {"N:J54.KQ54.6.A6532 A987.AJT9.J972.9 Q63.63.T43.KJ874 KT2.872.AKQ85.QT", "7D", 'W',
+        "5S 8S QS TS"},
+       Spades, "6S", "-"},
       {"LowLeadTest: partner's cards top neither opponent's, the top card",
-       "N:J63.972.Q964.AJ5 982.AJ4.AT7.KQ93 Q7.K.KJ8532.T764 AKT54.QT8653..82", "1C", 'E',
-       "TC 2C AC QC 7H 4H KH 3H", Clubs, "7C", "-"},
+       {"N:J63.972.Q964.AJ5 982.AJ4.AT7.KQ93 Q7.K.KJ8532.T764 AKT54.QT8653..82", "1C", 'E',
+        "TC 2C AC QC 7H 4H KH 3H"},
+       Clubs, "7C", "-"},
       {"CardAboveSingleton: no card of mine to beat the singleton with, the low card alone",
-       "N:J74.AT762.K2.K97 AT9.Q985.T987.J4 K5.K43.QJ654.AQ6 Q8632.J.A3.T8532", "2N", 'E',
-       "5D AD 2D 9D 8C 9C JC QC", Hearts, "4H", "-"},
+       {"N:J74.AT762.K2.K97 AT9.Q985.T987.J4 K5.K43.QJ654.AQ6 Q8632.J.A3.T8532", "2N", 'E',
+        "5D AD 2D 9D 8C 9C JC QC"},
+       Hearts, "4H", "-"},
       {"CardAboveSingleton: the same against LHO's singleton",
-       "N:Q863.984.KJ93.K9 J.AKQ76532.5.AT7 T92.J.A8762.J842 AK754.T.QT4.Q653", "3N", 'W', "",
+       {"N:Q863.984.KJ93.K9 J.AKQ76532.5.AT7 T92.J.A8762.J842 AK754.T.QT4.Q653", "3N", 'W', ""},
        Diamonds, "3D", "-"},
       {"SuitPreferenceLead: partner ruffs and the rule leads high, the top card",
-       "N:982.KJT632.4.AQ9 4.AQ9.J932.JT843 AJT765.87.A85.72 KQ3.54.KQT76.K65", "3C", 'E',
-       "AD TD 4D 9D", Diamonds, "8D", "-"},
+       {"N:982.KJT632.4.AQ9 4.AQ9.J932.JT843 AJT765.87.A85.72 KQ3.54.KQT76.K65", "3C", 'E',
+        "AD TD 4D 9D"},
+       Diamonds, "8D", "-"},
       {"SuitPreferenceLead: partner ruffs, no entry in the lower side suit, the top card",
-       "N:92.T632.754.KJT3 3.A.9862.Q987542 AJT8.Q987.KJT3.A KQ7654.KJ54.AQ.6", "1H", 'N',
-       "QC AC 6C 3C 8H 5H TH AH", Clubs, "9C", "-"},
+       {"N:92.T632.754.KJT3 3.A.9862.Q987542 AJT8.Q987.KJT3.A KQ7654.KJ54.AQ.6", "1H", 'N',
+        "QC AC 6C 3C 8H 5H TH AH"},
+       Clubs, "9C", "-"},
       {"SuitPreferenceLead: partner ruffs, an entry in the lower side suit, the lowest card",
-       "N:AQJ6.K965.A63.Q5 T8.T743.QJ872.T8 K53.AQJ82.T4.763 9742..K95.AKJ942", "5S", 'S',
-       "KD 6D QD TD 4S 6S 8S 3S", Hearts, "3H", "-"},
+       {"N:AQJ6.K965.A63.Q5 T8.T743.QJ872.T8 K53.AQJ82.T4.763 9742..K95.AKJ942", "5S", 'S',
+        "KD 6D QD TD 4S 6S 8S 3S"},
+       Hearts, "3H", "-"},
       {"the queen from ace-queen when ace-king-queen was dealt: declarer in trumps",
-       "N:AT.Q42.9862.7632 QJ95.75.KJ4.J985 K642.KT96.A7.AKQ 873.AJ83.QT53.T4", "6C", 'S',
-       "QD 8D KD AD KC TC 2C JC", Clubs, "QC", "-"},
+       {"N:AT.Q42.9862.7632 QJ95.75.KJ4.J985 K642.KT96.A7.AKQ 873.AJ83.QT53.T4", "6C", 'S',
+        "QD 8D KD AD KC TC 2C JC"},
+       Clubs, "QC", "-"},
       {"the queen from ace-queen when ace-king-queen was dealt: a defender",
-       "N:Q3.9.AKT632.J763 987654.742.75.AQ AKJT2.86.J98.KT8 .AKQJT53.Q4.9542", "4C", 'N',
-       "2H 8H KH 9H", Hearts, "QH", "-"},
+       {"N:Q3.9.AKT632.J763 987654.742.75.AQ AKJT2.86.J98.KT8 .AKQJT53.Q4.9542", "4C", 'N',
+        "2H 8H KH 9H"},
+       Hearts, "QH", "-"},
       {"the queen from ace-queen when ace-king-queen was dealt: declarer in a side suit",
-       "N:Q854.83.QJ72.AJ3 AT62.AKQ9754.K.5 KJ93.JT.9864.976 7.62.AT53.KQT842", "4D", 'E',
-       "JH 2H 8H KH", Hearts, "QH", "-"},
+       {"N:Q854.83.QJ72.AJ3 AT62.AKQ9754.K.5 KJ93.JT.9864.976 7.62.AT53.KQT842", "4D", 'E',
+        "JH 2H 8H KH"},
+       Hearts, "QH", "-"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.rule);
-    ASSERT_TRUE(SetUpPosition(r.deal, r.contract, r.declarer, r.played));
+    ASSERT_TRUE(RatePosition(r.at));
     PlayGlob.ThinkLevel = 4;
-    RateSuits();
     const TLeadCards cards = CardToLead(r.suit, true);
     EXPECT_EQ(CardText(cards.MainCard), r.card);
     EXPECT_EQ(cards.AltCard ? CardText(cards.AltCard) : std::string("-"), r.alternative);

@@ -20,6 +20,11 @@ class SuitScores : public ::testing::Test {
     AnalyseSuit(suit);
     return *PlayGlob.SuitView;
   }
+  // The mover's view of suit, as the scores read it.
+  static TSuitView& Viewed(TSuit suit) {
+    PlayGlob.SuitView = &Game.CurrentHand->SuitViews[suit];
+    return *PlayGlob.SuitView;
+  }
 };
 
 TEST_F(SuitScores, AdjustForRuffByTheRuffingHandsTrumps) {
@@ -63,26 +68,21 @@ TEST_F(SuitScores, AdjustForRuffByTheRuffingHandsTrumps) {
 TEST_F(SuitScores, ARunningSuitInASuitContractCountsTheLeadingHand) {
   struct Row {
     const char* what;
-    const char* deal;
-    const char* contract;
-    char declarer;
-    const char* played;
+    TPlayed at;
     TSeat mover;
     int leadFrom, score;
   };
   const Row rows[] = {
-      {"partner's winners, led from either hand", Plain, "4S", 'S', "", South, 0, 240},
+      {"partner's winners, led from either hand", {Plain, "4S", 'S', ""}, South, 0, 240},
       {"my own winners, led from my hand",
-       "N:AT3.74.AKQ63.A85 9.986.JT754.QJ94 KQ62.AKQ532..K32 J8754.JT.982.T76", "7S", 'N',
-       "4C KC 7C 5C", South, 1, 390},
+       {"N:AT3.74.AKQ63.A85 9.986.JT754.QJ94 KQ62.AKQ532..K32 J8754.JT.982.T76", "7S", 'N',
+        "4C KC 7C 5C"},
+       South, 1, 390},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    ASSERT_TRUE(SetUpPosition(r.deal, r.contract, r.declarer, r.played));
-    if (Game.PlayerToPlay != r.mover) SetMover(r.mover);
-    RateSuits();
-    TSuitView& v = Game.CurrentHand->SuitViews[Spades];
-    PlayGlob.SuitView = &v;
+    ASSERT_TRUE(RatePosition(r.at, r.mover));
+    const TSuitView& v = Viewed(Spades);
     ASSERT_TRUE(v.SuitRuns);
     ASSERT_EQ(v.LeadFrom, r.leadFrom);
     EXPECT_EQ(GeneralSuitScore(Spades), r.score);
@@ -128,10 +128,8 @@ TEST_F(SuitScores, PartnersTenaceOverLHOFromTheKingDown) {
 
 TEST_F(SuitScores, LosingAndMinimalScoresOfTheOpponentsSuit) {
   // West's diamonds JT9 against South's AKQ2: the opponents take all four.
-  ASSERT_TRUE(SetUpPosition(Plain, "3N", 'S'));
-  RateSuits();
-  TSuitView& v = Game.Hands[West].SuitViews[Diamonds];
-  PlayGlob.SuitView = &v;
+  ASSERT_TRUE(RatePosition({Plain, "3N", 'S'}));  // West leads
+  const TSuitView& v = Viewed(Diamonds);
   ASSERT_EQ(v.SureTricks, -4);
   EXPECT_EQ(LosingSuitScore(Diamonds), 100);
   EXPECT_EQ(MinimalSuitScore(Diamonds), 110);
@@ -145,31 +143,26 @@ TEST_F(SuitScores, LosingAndMinimalScoresOfTheOpponentsSuit) {
 TEST_F(SuitScores, MinimalScoreWhenTheOpponentsTakeTheRest) {
   struct Row {
     const char* what;
-    const char* deal;
-    const char* contract;
-    char declarer;
-    const char* played;
+    TPlayed at;
     TSuit suit;
     int leadFrom, score;
   };
   const Row rows[] = {
-      {"led from either hand", "N:J3.AKT5.AT873.K3 QT2.QJ732.95.765 A64.9.KQ62.AQJT4 K9875.864.J4.982",
-       "6N", 'S',
-       "9C KC 6C JC 7D 9D 2D JD 5S JS TS 6S TH 7H 9H 6H AH 2H AC 4H KH QH QD 8H 8D 5D KD 4D QC "
-       "2C 3C 7C 4C 8C 3D 5C KS 3S 2S AS",
+      {"led from either hand",
+       {"N:J3.AKT5.AT873.K3 QT2.QJ732.95.765 A64.9.KQ62.AQJT4 K9875.864.J4.982", "6N", 'S',
+        "9C KC 6C JC 7D 9D 2D JD 5S JS TS 6S TH 7H 9H 6H AH 2H AC 4H KH QH QD 8H 8D 5D KD 4D QC "
+        "2C 3C 7C 4C 8C 3D 5C KS 3S 2S AS"},
        Spades, 0, 1},
       {"better led from partner's side",
-       "N:8.Q9.K985.KQT764 AKJ764.J43.AJ7.J QT5.KT87.Q32.953 932.A652.T64.A82", "4H", 'E',
-       "3C AC 7C JC AH 9H 4H 8H 2H QH 3H TH 8S 7S QS 3S TS 9S QC 4S 9C 2C KC KS 5D AD 2D 6D 7D "
-       "QD 4D KD 8D JD 3D TD 6S 5S 2S 4C JS 5C 8C 6C",
+       {"N:8.Q9.K985.KQT764 AKJ764.J43.AJ7.J QT5.KT87.Q32.953 932.A652.T64.A82", "4H", 'E',
+        "3C AC 7C JC AH 9H 4H 8H 2H QH 3H TH 8S 7S QS 3S TS 9S QC 4S 9C 2C KC KS 5D AD 2D 6D 7D "
+        "QD 4D KD 8D JD 3D TD 6S 5S 2S 4C JS 5C 8C 6C"},
        Hearts, -1, 0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    ASSERT_TRUE(SetUpPosition(r.deal, r.contract, r.declarer, r.played));
-    RateSuits();
-    TSuitView& v = Game.CurrentHand->SuitViews[r.suit];
-    PlayGlob.SuitView = &v;
+    ASSERT_TRUE(RatePosition(r.at));
+    const TSuitView& v = Viewed(r.suit);
     ASSERT_LE(v.SureTricks + 13 - Game.TricksPlayed, 0);
     ASSERT_EQ(v.LeadFrom, r.leadFrom);
     EXPECT_EQ(MinimalSuitScore(r.suit), r.score);
@@ -180,12 +173,9 @@ TEST_F(SuitScores, MinimalScoreWhenTheOpponentsTakeTheRest) {
 // leads diamonds AKQ32 toward partner's singleton; the opponents hold more
 // diamonds than partner and longer trumps.
 TEST_F(SuitScores, ASideSuitForARuffInTheShortTrumpHand) {
-  ASSERT_TRUE(SetUpPosition("N:2.AT62.4.AJ86432 9876.J73.JT98.Q9 AKQJT.K95.AKQ32. 543.Q84.765.KT75",
-                            "4S", 'S'));
-  SetMover(South);
-  RateSuits();
-  TSuitView& v = Game.Hands[South].SuitViews[Diamonds];
-  PlayGlob.SuitView = &v;
+  ASSERT_TRUE(RatePosition(
+      {"N:2.AT62.4.AJ86432 9876.J73.JT98.Q9 AKQJT.K95.AKQ32. 543.Q84.765.KT75", "4S", 'S'}, South));
+  const TSuitView& v = Viewed(Diamonds);
   ASSERT_EQ(v.SureTricks, 3);
   ASSERT_EQ(v.NextTricks, 0);
   ASSERT_EQ(v.LeadFrom, 0);
@@ -201,31 +191,28 @@ TEST_F(SuitScores, ASideSuitForARuffInTheShortTrumpHand) {
 TEST_F(SuitScores, ASideSuitForARuffLedFromPartnersSide) {
   struct Row {
     const char* what;
-    const char* deal;
-    const char* contract;
-    char declarer;
-    const char* played;
+    TPlayed at;
     TSuit suit;
   };
   const Row rows[] = {
       {"dummy's hearts toward South's singleton",
-       "N:A753.9.QJ542.K97 KQJ86.J83.A.J654 942.KT62.K.AQ832 T.AQ754.T98763.T", "1C", 'S',
-       "5H 9H 8H 6H 2D AD KD 3D 4C AC TC KC", Hearts},
+       {"N:A753.9.QJ542.K97 KQJ86.J83.A.J654 942.KT62.K.AQ832 T.AQ754.T98763.T", "1C", 'S',
+        "5H 9H 8H 6H 2D AD KD 3D 4C AC TC KC"},
+       Hearts},
       {"spades late in three hearts",
-       "N:Q932.975.QT873.7 KJT8.KQJT.2.AQJ8 765.A842.K64.654 A4.63.AJ95.KT932", "3H", 'E',
-       "KD AD 3D 2D AS 2S JS 7S 2C 7C 8C 4C KH 2H 6H 7H JC 5C 3C 3S AC 6C 9C 7D", Spades},
+       {"N:Q932.975.QT873.7 KJT8.KQJT.2.AQJ8 765.A842.K64.654 A4.63.AJ95.KT932", "3H", 'E',
+        "KD AD 3D 2D AS 2S JS 7S 2C 7C 8C 4C KH 2H 6H 7H JC 5C 3C 3S AC 6C 9C 7D"},
+       Spades},
       {"spades late in one diamond",
-       "N:AQT7.QJ65.9.KJ54 8.AKT72.T62.7632 954.983.QJ73.AT9 KJ632.4.AK854.Q8", "1D", 'E',
-       "3D 4D 9D TD AH 3H 4H 6H 2D JD KD JH 2S TS 8S 4S AS 6C 9S 3S 5C 3C 9C 8C TC QC JC 7C",
+       {"N:AQT7.QJ65.9.KJ54 8.AKT72.T62.7632 954.983.QJ73.AT9 KJ632.4.AK854.Q8", "1D", 'E',
+        "3D 4D 9D TD AH 3H 4H 6H 2D JD KD JH 2S TS 8S 4S AS 6C 9S 3S 5C 3C 9C 8C TC QC JC 7C"},
        Spades},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    ASSERT_TRUE(SetUpPosition(r.deal, r.contract, r.declarer, r.played));
+    ASSERT_TRUE(RatePosition(r.at));
     ASSERT_FALSE(DefenderToPlay());
-    RateSuits();
-    TSuitView& v = Game.CurrentHand->SuitViews[r.suit];
-    PlayGlob.SuitView = &v;
+    const TSuitView& v = Viewed(r.suit);
     ASSERT_EQ(v.LeadFrom, -1);
     EXPECT_EQ(DeclarerSuitScore(r.suit), 540);
     EXPECT_EQ(v.LeadScore, 540);
@@ -260,10 +247,9 @@ TEST_F(SuitScores, ADefenderLeadsTrumpsAgainstTheShortTrumpHandsRuffs) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    ASSERT_TRUE(SetUpPosition(r.deal, "4H", 'S'));
+    ASSERT_TRUE(RatePosition({r.deal, "4H", 'S'}));
     ASSERT_EQ(Game.PlayerToPlay, West);
-    RateSuits();
-    PlayGlob.SuitView = &Game.Hands[West].SuitViews[Hearts];
+    Viewed(Hearts);
     EXPECT_EQ(DefenderTrumpScore(Hearts), r.score);
   }
 }
@@ -285,12 +271,11 @@ TEST_F(SuitScores, PartnersOpeningLeadSuitGainsTen) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    ASSERT_TRUE(SetUpPosition(Plain, "3N", r.declarer, r.played));
+    ASSERT_TRUE(RatePosition({Plain, "3N", r.declarer, r.played}));
     ASSERT_EQ(Game.PlayerToPlay, West);
-    RateSuits();
-    PlayGlob.SuitView = &Game.Hands[West].SuitViews[Diamonds];
+    Viewed(Diamonds);
     EXPECT_EQ(DefenderSuitScore(Diamonds), r.diamonds);
-    PlayGlob.SuitView = &Game.Hands[West].SuitViews[Clubs];
+    Viewed(Clubs);
     EXPECT_EQ(DefenderSuitScore(Clubs), r.clubs);
   }
 }
@@ -301,31 +286,31 @@ TEST_F(SuitScores, PartnersOpeningLeadSuitGainsTen) {
 TEST_F(SuitScores, TheDefendersTrumpScoreWhenItHasNoRule) {
   struct Row {
     const char* what;
-    const char* deal;
-    const char* contract;
-    char declarer;
-    const char* played;
+    TPlayed at;
     int trumpRule, score;
   };
   const Row rows[] = {
       {"declarer's side out of trumps, partner with trumps",
-       "N:A62.87.AT4.K9862 43.AJ2.K962.AT43 KQJT75.KT93.J53. 98.Q654.Q87.QJ75", "2S", 'W',
-       "2S 3S QS 8S JS 9S 6S 4S", -1, 11},
+       {"N:A62.87.AT4.K9862 43.AJ2.K962.AT43 KQJT75.KT93.J53. 98.Q654.Q87.QJ75", "2S", 'W',
+        "2S 3S QS 8S JS 9S 6S 4S"},
+       -1, 11},
       {"declarer's side out of trumps, partner with trumps, in diamonds",
-       "N:A742.A2.72.AQ986 JT9.QJ95.AQJ9.K7 K8653.T874.T.J42 Q.K63.K86543.T53", "7D", 'S',
-       "5D 7D JD TD AD 8H 3D 2D", -1, 11},
+       {"N:A742.A2.72.AQ986 JT9.QJ95.AQJ9.K7 K8653.T874.T.J42 Q.K63.K86543.T53", "7D", 'S',
+        "5D 7D JD TD AD 8H 3D 2D"},
+       -1, 11},
       {"a trump score of 0 takes the general score",
-       "N:KQ84.9.QT.AQ8753 7652.6.K87632.J4 AJT9.AJT8754.A5. 3.KQ32.J94.KT962", "1C", 'E',
-       "AH 2H 9H 6H 4H KH 5C 6D", 0, 25},
+       {"N:KQ84.9.QT.AQ8753 7652.6.K87632.J4 AJT9.AJT8754.A5. 3.KQ32.J94.KT962", "1C", 'E',
+        "AH 2H 9H 6H 4H KH 5C 6D"},
+       0, 25},
       {"a trump score of 0 takes the general score, against three clubs",
-       "N:T983.8.AT8752.Q7 AK42.AQ742.Q.K84 QJ.JT96.J943.AT3 765.K53.K6.J9652", "3C", 'S',
-       "KH 8H 7H 6H", 0, 190},
+       {"N:T983.8.AT8752.Q7 AK42.AQ742.Q.K84 QJ.JT96.J943.AT3 765.K53.K6.J9652", "3C", 'S',
+        "KH 8H 7H 6H"},
+       0, 190},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    ASSERT_TRUE(SetUpPosition(r.deal, r.contract, r.declarer, r.played));
+    ASSERT_TRUE(RatePosition(r.at));
     ASSERT_TRUE(DefenderToPlay());
-    RateSuits();
     TSuitView& v = Game.CurrentHand->SuitViews[Game.Trump];
     if (r.trumpRule >= 0) {
       PlayGlob.SuitView = &v;
