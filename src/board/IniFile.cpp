@@ -43,8 +43,8 @@ int CompareIniNames(std::string_view a, std::string_view b) {
 
 TIniFile::TIniFile(std::string_view text) {
   TSection* current = nullptr;
-  bool skipping = false;  // inside a repeated section
-  std::size_t p = 0;
+  // A byte-order mark, as some editors put before UTF-8 text.
+  std::size_t p = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
   while (p < text.size()) {
     // Lines end in CR LF, or in a lone CR or LF.
     std::size_t end = p;
@@ -58,22 +58,25 @@ TIniFile::TIniFile(std::string_view text) {
     if (line.empty() || line == "\x1A") continue;
     std::string_view name;
     if (SectionLine(line, name)) {
-      if (Find(name)) {
-        skipping = true;
-        changed_ = true;
-        current = nullptr;
-        continue;
-      }
-      skipping = false;
-      sections_.push_back({std::string(name), {}});
-      current = &sections_.back();
+      std::vector<TSection>& into = Find(name) ? repeats_ : sections_;
+      if (&into == &repeats_) changed_ = true;
+      into.push_back({std::string(name), {}});
+      current = &into.back();
       continue;
     }
-    if (current && !skipping) current->Lines.emplace_back(line);
+    if (current) current->Lines.emplace_back(line);
   }
   std::stable_sort(sections_.begin(), sections_.end(), [](const TSection& a, const TSection& b) {
     return CompareIniNames(a.Name, b.Name) < 0;
   });
+}
+
+void TIniFile::AddSection(std::string name, std::vector<std::string> lines) {
+  const auto place = std::upper_bound(
+      sections_.begin(), sections_.end(), name,
+      [](const std::string& n, const TSection& s) { return CompareIniNames(n, s.Name) < 0; });
+  sections_.insert(place, {std::move(name), std::move(lines)});
+  changed_ = true;
 }
 
 TIniFile::TSection* TIniFile::Find(std::string_view section) {

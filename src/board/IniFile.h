@@ -16,9 +16,10 @@
 //
 // Reading drops the lines before the first section, empty lines and a line
 // holding only the end-of-file character (26); every other line inside a
-// section is kept, also one without "=". Of several sections with the same
-// name only the first is kept, and the file then counts as changed, so the
-// next write leaves the others out.
+// section is kept, also one without "=". A UTF-8 byte-order mark at the
+// start is passed over. Of several sections with the same name only the
+// first is kept under that name; the others are set aside in Repeats() for
+// the owner to keep under other names, and the file then counts as changed.
 #pragma once
 
 #include <cstddef>
@@ -68,11 +69,19 @@ class TIniFile {
 
   const std::vector<TSection>& Sections() const { return sections_; }
 
+  // The sections read after an earlier one of the same name, in file order.
+  const std::vector<TSection>& Repeats() const { return repeats_; }
+  // Adds a section with its lines at its sorted place (the name must be
+  // new); the file then counts as changed.
+  void AddSection(std::string name, std::vector<std::string> lines);
+  void ForgetRepeats() { repeats_.clear(); }
+
  private:
   TSection* Find(std::string_view section);
   const TSection* Find(std::string_view section) const;
 
   std::vector<TSection> sections_;
+  std::vector<TSection> repeats_;
   bool changed_ = false;
 };
 

@@ -141,7 +141,27 @@ void TSavedHandsFile::Read() {
                    std::strerror(file.Error) + ".";
     return;
   }
-  ini_ = TIniFile(file.Bytes);
+  // A text of saved hands holds no NUL byte; a file that does (saved as
+  // UTF-16, say, or no text at all) would lose its boards at the next write.
+  if (file.Bytes.find('\0') != std::string::npos) {
+    readFailure_ = "The saved hands in \"" + readPath_ +
+                   "\" cannot be read: it is not a text file of saved hands.";
+    return;
+  }
+  TIniFile ini(file.Bytes);
+  // A board number that stands twice (two files joined, say): the later
+  // boards are kept under the next free numbers.
+  for (const TIniFile::TSection& repeat : ini.Repeats()) {
+    const std::optional<std::string> name = NextSectionName(ini);
+    if (!name) {
+      readFailure_ = "The saved hands in \"" + readPath_ +
+                     "\" cannot be read: its board numbers stand twice and no free number is left.";
+      return;
+    }
+    ini.AddSection(*name, repeat.Lines);
+  }
+  ini.ForgetRepeats();
+  ini_ = std::move(ini);
 }
 
 void TSavedHandsFile::OpenUserFile(TFileSource& source) {

@@ -145,7 +145,15 @@ void RemoveStaleTemporaries(const fs::path& folder, const std::string& leaf) {
 }  // namespace
 
 TIoResult WriteFileAtomically(const std::string& path, const void* bytes, std::size_t size) {
-  fs::path folder = fs::path(path).parent_path();
+  // A file reached through a link (into a synced folder, say) is replaced
+  // where the link points, so that the link stays a link.
+  std::string target = path;
+  std::error_code linkError;
+  if (fs::is_symlink(path, linkError)) {
+    const fs::path resolved = fs::canonical(path, linkError);
+    if (!linkError) target = resolved.string();
+  }
+  fs::path folder = fs::path(target).parent_path();
   if (!folder.empty()) {
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -153,7 +161,7 @@ TIoResult WriteFileAtomically(const std::string& path, const void* bytes, std::s
   }
 
   std::string temp = (folder.empty() ? std::string() : folder.string() + "/") + "." +
-                     LeafName(path) + ".XXXXXX";
+                     LeafName(target) + ".XXXXXX";
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return TIoResult::Failure(SaveFailure(path, "cannot create a file there", errno));
 
@@ -164,7 +172,7 @@ TIoResult WriteFileAtomically(const std::string& path, const void* bytes, std::s
     return TIoResult::Failure(SaveFailure(path, what, error));
   };
 
-  if (::fchmod(fd, ModeForReplacement(path)) != 0) return fail("cannot set its permissions");
+  if (::fchmod(fd, ModeForReplacement(target)) != 0) return fail("cannot set its permissions");
   const char* next = static_cast<const char*>(bytes);
   std::size_t left = size;
   while (left > 0) {
@@ -180,7 +188,7 @@ TIoResult WriteFileAtomically(const std::string& path, const void* bytes, std::s
   int closed = ::close(fd);
   fd = -1;
   if (closed != 0) return fail("writing failed");
-  if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot replace the old file");
+  if (::rename(temp.c_str(), target.c_str()) != 0) return fail("cannot replace the old file");
 
   // Make the rename itself durable; a failure here leaves a sound file.
   int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -188,7 +196,7 @@ TIoResult WriteFileAtomically(const std::string& path, const void* bytes, std::s
     ::fsync(dirFd);
     ::close(dirFd);
   }
-  RemoveStaleTemporaries(folder.empty() ? fs::path(".") : folder, LeafName(path));
+  RemoveStaleTemporaries(folder.empty() ? fs::path(".") : folder, LeafName(target));
   return {};
 }
 

@@ -45,6 +45,15 @@ TEST(IniFile, KeepsTheFirstOfRepeatedSectionsAndCountsAsChanged) {
   EXPECT_EQ(ini.ReadString("3", "Comment", "-"), "first");
   EXPECT_TRUE(ini.Changed());
   EXPECT_EQ(ini.Text(), "[3]\r\nComment=first\r\n\r\n[4]\r\nScore=1\r\n\r\n");
+  ASSERT_EQ(ini.Repeats().size(), 1u);  // set aside for the owner, not lost
+  EXPECT_EQ(ini.Repeats()[0].Name, "3");
+  EXPECT_EQ(ini.Repeats()[0].Lines, (Names{"Comment=second"}));
+}
+
+TEST(IniFile, PassesOverAByteOrderMark) {
+  const TIniFile ini("\xEF\xBB\xBF[1]\r\nComment=kept\r\n");
+  EXPECT_EQ(ini.SectionNames(), (Names{"1"}));
+  EXPECT_EQ(ini.ReadString("1", "Comment", "-"), "kept");
 }
 
 TEST(IniFile, CutsLinesTo255CharactersWhenReadAndWhenWritten) {

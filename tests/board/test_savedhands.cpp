@@ -150,12 +150,32 @@ TEST(CommaText, WritesWhatTheListReaderReadsBack) {
   }
 }
 
-TEST_F(SavedHandsTest, DuplicateSectionIsWrittenOutAtTheNextFlush) {
-  Open("[3]\r\nComment=first\r\n\r\n[3]\r\nComment=second\r\n\r\n");
+// Two files joined into one: a number that stands twice keeps its first
+// board, and the later ones are kept under the next free numbers.
+TEST_F(SavedHandsTest, RepeatedBoardNumbersAreKeptUnderFreeNumbers) {
+  Open("[3]\r\nComment=first\r\n\r\n[7]\r\nComment=seventh\r\n\r\n"
+       "[3]\r\nComment=second\r\n\r\n[7]\r\nComment=other seventh\r\n\r\n");
   TSavedHandsFile& file = SavedHands().File;
+  EXPECT_FALSE(file.Unreadable());
   EXPECT_EQ(file.Ini().ReadString("3", "Comment", "-"), "first");
-  ASSERT_TRUE(file.Flush().Ok);  // nothing else changed
-  EXPECT_EQ(ReadText(Path()), "[3]\r\nComment=first\r\n\r\n");
+  EXPECT_EQ(file.Ini().ReadString("8", "Comment", "-"), "second");
+  EXPECT_EQ(file.Ini().ReadString("9", "Comment", "-"), "other seventh");
+  ASSERT_TRUE(file.Flush().Ok);
+  EXPECT_EQ(ReadText(Path()),
+            "[3]\r\nComment=first\r\n\r\n[7]\r\nComment=seventh\r\n\r\n"
+            "[8]\r\nComment=second\r\n\r\n[9]\r\nComment=other seventh\r\n\r\n");
+}
+
+// Saved as UTF-16 or no text at all: taken as unreadable, so that no write
+// replaces the boards in it.
+TEST_F(SavedHandsTest, AFileWithNulBytesIsUnreadableAndNeverWritten) {
+  const std::string utf16("\xFF\xFE[\0" "1\0]\0\r\0\n\0", 12);
+  TSavedHandsFile& file = Open(utf16);
+  EXPECT_TRUE(file.Unreadable());
+  EXPECT_NE(file.TakeReadNotice().find("not a text file"), std::string::npos);
+  EXPECT_FALSE(SaveBoard(file, FixtureBoard(), " ").Saved);
+  file.Flush();
+  EXPECT_EQ(ReadText(Path()), utf16);
 }
 
 TEST_F(SavedHandsTest, ErasedBoardsReachTheDiskWithTheNextSave) {

@@ -89,6 +89,21 @@ TEST_F(Folders, AtomicWriteCreatesTheFolderAndReplacesWholeFiles) {
   EXPECT_EQ(info.st_mode & 07777, 0640u);  // the old file's permissions are kept
 }
 
+// A file reached through a link is replaced where the link points, and the
+// link stays a link.
+TEST_F(Folders, AtomicWriteThroughALinkReplacesTheFileItPointsTo) {
+  std::filesystem::create_directories(Dir / "synced");
+  const std::string target = Dir / "synced/Saved Hands.INI";
+  const std::string link = Dir / "Saved Hands.INI";
+  WriteBytes(target, {'o', 'l', 'd'});
+  std::filesystem::create_symlink(target, link);
+  const char text[] = "new";
+  ASSERT_TRUE(WriteFileAtomically(link, text, sizeof text - 1));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  auto bytes = ReadBytes(target);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "new");
+}
+
 // A save killed before its rename leaves its temporary file; the next good
 // save clears the old ones and leaves a young one (a save under way) and
 // other files alone.
