@@ -102,8 +102,29 @@ class TPieceSource final : public TFileSource {
   std::size_t at_ = 0;
 };
 
+// A file read whole keeps every board of the text: each section under its
+// name, and each later one of a repeated name under a new name.
+void RequireEveryBoardKept(TSavedHandsFile& file, const TIniFile& whole) {
+  // Repeats past the highest board number have no number left to go to.
+  if (file.Unreadable()) {
+    Require(!whole.Repeats().empty(), "a text read whole is read");
+    return;
+  }
+  const TIniFile& kept = file.Ini();
+  Require(kept.SectionCount() == whole.SectionCount() + whole.Repeats().size(),
+          "every section read is kept");
+  for (const TIniFile::TSection& s : whole.Sections()) {
+    bool found = false;
+    for (const TIniFile::TSection& k : kept.Sections())
+      if (CompareIniNames(k.Name, s.Name) == 0) found = k.Lines == s.Lines;
+    Require(found, "a section keeps its name and lines", s.Name);
+  }
+}
+
 // The input read as a file through a source that may fail.
 void CheckReadThroughSource(std::string_view input, const TIniFile& whole) {
+  // A text of saved hands has no NUL byte; anything else is not read.
+  const bool text = input.find('\0') == std::string_view::npos;
   const unsigned char first = input.empty() ? 0 : static_cast<unsigned char>(input[0]);
   const int errors[] = {0, 0, EACCES, EIO, EISDIR, ENOENT, ENOTDIR, EPERM};
   const int openError = errors[first % 8];
@@ -117,8 +138,16 @@ void CheckReadThroughSource(std::string_view input, const TIniFile& whole) {
   file.Open("Saved Hands.INI", writePath, source);
   const bool missing = openError == ENOENT || openError == ENOTDIR;
   if (openError == 0 && !failsPartWay) {
-    Require(!file.Unreadable(), "a file read to its end is read");
-    Require(file.Ini().Text() == whole.Text(), "read in pieces, the file is the same");
+    if (text) {
+      RequireEveryBoardKept(file, whole);
+    } else {
+      Require(file.Unreadable() && file.Ini().SectionCount() == 0,
+              "a file that is no text is unreadable");
+      Require(file.TakeReadNotice().find("not a text file") != std::string::npos,
+              "the learner is told it is no text");
+      file.Ini().WriteString("1", "Contract", "4S");
+      Require(!file.Flush().Ok, "a file that is no text is never written");
+    }
     file.Discard();
     return;
   }
@@ -147,8 +176,10 @@ void CheckReadThroughSource(std::string_view input, const TIniFile& whole) {
           "an unreadable file is never written", flushed.Message);
   // Once it reads, its boards are the object's again.
   source.Mend();
-  Require(file.ReadAgain(), "a mended file reads");
-  Require(file.Ini().Text() == whole.Text() && !file.Unreadable(), "a mended file reads whole");
+  if (text) {
+    file.ReadAgain();
+    RequireEveryBoardKept(file, whole);
+  }
   file.Discard();
 }
 
