@@ -21,6 +21,7 @@
 #include "model/HandDisplay.h"
 #include "model/Options.h"
 #include "model/Services.h"
+#include "play/PlayGlob.h"
 
 namespace quintrel::board {
 
@@ -46,15 +47,14 @@ void ClearBidGrid() {
 }
 
 // Nothing of an earlier play is left for the play flow to read: no claim
-// under way, no card counted as played or lying on the table, no trick won.
+// under way, no card counted as played or lying on the table, no trick won
+// (the engine's own reset of the play; the seat to call is the auction's,
+// set after this).
 void ForgetPlay() {
+  play::ResetPlay();
   Game.ClaimFlag = 0;
   Game.ClaimMode = 0;
-  Game.CardsPlayed = 0;
   Game.RealCardsPlayed = 0;
-  Game.TricksPlayed = 0;
-  Game.DeclarerTricks = 0;
-  Game.PositionInTrick = 1;
   Game.TableFull = false;
   Board.Buttons = {};
 }
