@@ -376,9 +376,7 @@ void TSortGrid::MousePress(int col, int row, TMouseButton button, TShiftState sh
   if (row < 0 || button != TMouseButton::Left) return;
   if (MultiSelect) {
     if (shift == 0) {
-      ClearRowSelection();
-      rows_[row].Marked = true;
-      markAnchor_ = row;
+      MarkOnly(row);
     } else if (shift == CtrlKey) {
       if (!rows_[row].Marked) {
         rows_[row].Marked = true;

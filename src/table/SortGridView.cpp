@@ -58,7 +58,6 @@ TSortGridView::TSortGridView(QWidget* parent, board::TSortGrid& grid)
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   viewport()->setMouseTracking(true);  // the sizing cursor over a column's edge
-  viewport()->setFont(FontOf(grid_.Font));
   const QPalette& colours = palette();
   grid_.PlatformColours = {ValueOf(colours.color(QPalette::Highlight)),
                            ValueOf(colours.color(QPalette::HighlightedText)),
@@ -148,8 +147,8 @@ QPoint TSortGridView::CellAt(QPoint position) const {
 
 int TSortGridView::ColumnEdgeAt(int x) const {
   int nearest = -1, distance = 3;
-  for (int c = grid_.LeftCol(); c < grid_.ColCount(); ++c) {
-    const int edge = ColumnLeft(c) + grid_.ColWidth(c);  // the line after the column
+  for (int c = grid_.LeftCol(), left = 0; c < grid_.ColCount(); left += grid_.ColWidth(c) + 1, ++c) {
+    const int edge = left + grid_.ColWidth(c);  // the line after the column
     if (std::abs(x - edge) < distance) {
       nearest = c;
       distance = std::abs(x - edge);
@@ -205,12 +204,13 @@ void TSortGridView::resizeEvent(QResizeEvent* event) {
 void TSortGridView::paintEvent(QPaintEvent*) {
   QPainter painter(viewport());
   painter.fillRect(viewport()->rect(), palette().window());
-  for (int col = grid_.LeftCol(); col < grid_.ColCount(); ++col) {
-    DrawCell(painter, col, 0);
-    for (int row = grid_.TopRow(); row < grid_.RowCount(); ++row) {
-      if (CellRect(col, row).top() > viewport()->height()) break;
-      DrawCell(painter, col, row);
-    }
+  // Cells left to right and top to bottom, each followed by its line.
+  for (int col = grid_.LeftCol(), x = 0; col < grid_.ColCount(); x += grid_.ColWidth(col) + 1, ++col) {
+    const int width = grid_.ColWidth(col);
+    DrawCell(painter, col, 0, QRect(x, 0, width, grid_.RowHeight(0)));
+    for (int row = grid_.TopRow(), y = grid_.RowHeight(0) + 1;
+         row < grid_.RowCount() && y <= viewport()->height(); y += grid_.RowHeight(row) + 1, ++row)
+      DrawCell(painter, col, row, QRect(x, y, width, grid_.RowHeight(row)));
   }
   // Where the keys go on from: a dotted frame round the current row.
   const int row = grid_.Row();
@@ -229,8 +229,7 @@ void TSortGridView::paintEvent(QPaintEvent*) {
   }
 }
 
-void TSortGridView::DrawCell(QPainter& painter, int col, int row) {
-  const QRect rect = CellRect(col, row);
+void TSortGridView::DrawCell(QPainter& painter, int col, int row, const QRect& rect) {
   const bool header = row == 0;
   const board::TCellState state = grid_.CellDrawState(col, row);
   const board::TFormatOptions format = grid_.PrepareCellFormat(col, row, state);

@@ -53,7 +53,8 @@ class TSortGridView final : public QAbstractScrollArea {
 
  private:
   void UpdateScrollBar();
-  void DrawCell(QPainter& painter, int col, int row);
+  // The cell in rect, which is CellRect(col, row).
+  void DrawCell(QPainter& painter, int col, int row, const QRect& rect);
   int ColumnLeft(int col) const;
   int RowTop(int row) const;
   int FullyVisibleRows() const;
