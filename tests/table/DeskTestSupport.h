@@ -17,7 +17,9 @@
 #include "table/CardDeck.h"
 #include "table/Program.h"
 #include "table/Splash.h"
+#include "table/LanguageMenus.h"
 #include "table/TheTable.h"
+#include "table/Widgets.h"
 
 namespace quintrel::table::testing {
 
@@ -49,6 +51,21 @@ inline std::unique_ptr<TDeskTop> StartDesk(TempFolder& folder,
 
 // Deals boards from the seed on until one is not passed out, and bids it
 // to its end with the prescribed calls.
+// The Language menu's item of a language (0 English .. 6 Italian).
+inline QAction* LanguageItem(const TDeskTop& desktop, int language) {
+  for (QAction* item : desktop.LanguageItems)
+    if (TagOf(item) == LanguageTagBase + language) return item;
+  return nullptr;
+}
+
+// The rest of the auction bid with the expected calls, no pauses waited.
+inline void BidToTheEnd() {
+  for (int guard = 0; Game.GameState == PhaseAuction && guard < 60; ++guard) {
+    board::ExpectedCall();
+    board::BidButClick(board::PanelNameOfCall(Game.CurCall));
+  }
+}
+
 inline void DealAndBid(TDeskTop& desktop, TManualPauser& pauses, std::uint32_t seed) {
   Game.Random.Seed = seed;
   for (int tries = 0; tries < 20; ++tries) {

@@ -48,11 +48,7 @@ class LanguageTest : public TableTest {
              const std::string& dataFolder = BuildData) {
     desktop = StartDesk(Dir, change, dataFolder);
   }
-  QAction* LanguageItem(int language) const {
-    for (QAction* item : desktop->LanguageItems)
-      if (TagOf(item) == LanguageTagBase + language) return item;
-    return nullptr;
-  }
+  QAction* LanguageItem(int language) const { return testing::LanguageItem(*desktop, language); }
   QAction* SystemItem(const char* name) const {
     for (QAction* item : desktop->SystemItems)
       if (item->objectName() == QLatin1String(name)) return item;

@@ -93,10 +93,7 @@ class TableInput : public TableTest {
     EXPECT_TRUE(desktop->ThePlayPad->isHidden());
     EXPECT_TRUE(desktop->EndofScoring->isHidden());
     EXPECT_FALSE(desktop->ReviewBidding->isEnabled());
-    for (int guard = 0; Game.GameState == PhaseAuction && guard < 60; ++guard) {
-      board::ExpectedCall();
-      board::BidButClick(board::PanelNameOfCall(Game.CurCall));
-    }
+    BidToTheEnd();
     ASSERT_EQ(Game.GameState, PhaseAuctionOver);
     if (Game.LastCall == CallPass) return;
     desktop->EOBStart->click();
@@ -180,10 +177,7 @@ TEST_F(TableInput, ReviewBiddingIsOffInEveryStateOfTheAuctionAndOnAtItsEnd) {
   ASSERT_EQ(Game.GameState, PhaseAuction);
   ExpectReviewOff("after Rebid");
   // During the play the review comes and goes over the table.
-  for (int guard = 0; Game.GameState == PhaseAuction && guard < 60; ++guard) {
-    board::ExpectedCall();
-    board::BidButClick(board::PanelNameOfCall(Game.CurCall));
-  }
+  BidToTheEnd();
   if (Game.LastCall == CallPass) return;
   desktop->EOBStart->click();
   ASSERT_EQ(Game.GameState, PhasePlay);
@@ -262,17 +256,15 @@ TEST_F(TableInput, QtsTextsFollowTheLanguageMenu) {
                    {4, "de", "Abbrechen"}, {5, "sv", "Avbryt"}, {6, "it", "Annulla"}};
   for (const auto& language : languages) {
     EXPECT_EQ(QtLanguageCode(language.Language), QLatin1String(language.Code));
-    QAction* item = nullptr;
-    for (QAction* candidate : desktop->LanguageItems)
-      if (TagOf(candidate) == LanguageTagBase + language.Language) item = candidate;
+    QAction* item = LanguageItem(*desktop, language.Language);
     ASSERT_NE(item, nullptr);
     item->trigger();
     EXPECT_EQ(CancelText().remove(QLatin1Char('&')), QString::fromUtf8(language.Cancel))
         << language.Code;
   }
   // The print dialog speaks French in French.
-  for (QAction* candidate : desktop->LanguageItems)
-    if (TagOf(candidate) == LanguageTagBase + 3) candidate->trigger();
+  ASSERT_NE(LanguageItem(*desktop, 3), nullptr);
+  LanguageItem(*desktop, 3)->trigger();
   {
     QPrinter printer;
     QPrintDialog dialog(&printer);
@@ -282,15 +274,14 @@ TEST_F(TableInput, QtsTextsFollowTheLanguageMenu) {
               "Annuler");
   }
   // English again: Qt's own English.
-  for (QAction* candidate : desktop->LanguageItems)
-    if (TagOf(candidate) == LanguageTagBase) candidate->trigger();
+  LanguageItem(*desktop, 0)->trigger();
   EXPECT_EQ(CancelText().remove(QLatin1Char('&')), "Cancel");
 }
 
 TEST_F(TableInput, WithoutQtsTranslationFilesTheProgramGoesOnInEnglish) {
   SetQtTranslationsFolder(QString::fromStdString(Dir / "none"));
-  for (QAction* candidate : desktop->LanguageItems)
-    if (TagOf(candidate) == LanguageTagBase + 4) candidate->trigger();
+  ASSERT_NE(LanguageItem(*desktop, 4), nullptr);
+  LanguageItem(*desktop, 4)->trigger();
   EXPECT_EQ(Game.UILanguage, 4);
   EXPECT_EQ(CancelText().remove(QLatin1Char('&')), "Cancel");
   EXPECT_TRUE(TableServices().Prompts.empty());
