@@ -203,14 +203,6 @@ bool NotrumpShape(const THand& h, const TSystemValues& sys) {
          (sys.NoTrumpFives == seqc::TNotrumpFives::Minor && minorFive);
 }
 
-// A major of four cards or more besides the preempt's suit.
-int SideMajor(const THand& h, int suit) {
-  for (int major = Hearts; major <= Spades; ++major) {
-    if (major != suit && h.Length(major) >= 4) return major;
-  }
-  return -1;
-}
-
 // The two suits the system's cue bid or unusual 2NT over their opening of
 // one shows, when the hand holds five of each and the points; empty when
 // it does not.
@@ -451,6 +443,13 @@ void JudgeOpeningSeat(const TTurn& t) {
   }
   if (!IsBid(t.C)) return;
   const int level = BidLevel(t.C), strain = BidStrain(t.C);
+  // A four-card major beside a weak two's or a preempt's suit, where the
+  // system plays none.
+  auto FlagSideMajor = [&] {
+    if (sys.PreemptSideMajor) return;
+    if (const int major = OtherFourCardMajor(h, strain, -1); major >= 0)
+      t.Flag("side major", "opens " + CallName(t.C) + " with four " + SuitName(major));
+  };
   if (level == 1 && strain != NoTrump) {
     const int n = h.Length(strain);
     if (!OpeningValues(h, sys)) {
@@ -520,9 +519,8 @@ void JudgeOpeningSeat(const TTurn& t) {
     } else if (OpeningValues(h, sys)) {
       t.Flag("weak two", "opens " + CallName(t.C) + " on " + Pts(points) + " and " +
                              std::to_string(TwoLongest(h)) + " cards in two suits, an opening hand");
-    } else if (!sys.PreemptSideMajor && SideMajor(h, strain) >= 0) {
-      t.Flag("side major", "opens " + CallName(t.C) + " with four " +
-                               SuitName(SideMajor(h, strain)));
+    } else {
+      FlagSideMajor();
     }
     return;
   }
@@ -538,9 +536,8 @@ void JudgeOpeningSeat(const TTurn& t) {
       t.Flag("preempt", "opens " + CallName(t.C) + " on " + Pts(points));
     } else if (level == 3 && h.TopHonours(strain) == 0) {
       t.Flag("preempt", "opens " + CallName(t.C) + " on a poor suit");
-    } else if (!sys.PreemptSideMajor && SideMajor(h, strain) >= 0) {
-      t.Flag("side major", "opens " + CallName(t.C) + " with four " +
-                               SuitName(SideMajor(h, strain)));
+    } else {
+      FlagSideMajor();
     }
   }
 }
@@ -1424,6 +1421,13 @@ void JudgeSoldOut(const TAuction& a, std::vector<TFlag>& out) {
   const TBidCode contract = a.Call(last);
   if (!IsSuitBid(contract) || BidLevel(contract) > 2) return;
   const int declaring = a.SeatOf(last) % 2;
+  auto soldOut = [&](int seat, int j, int suit, int held, int points) {
+    out.push_back({seat, j, "ten-card fit sold out",
+                   "lets them play " + CallName(contract) + " with " + std::to_string(held) + " " +
+                       SuitName(suit) + " between the hands, " +
+                       std::to_string(a.HandOfSeat(seat).Length(suit)) + " of them, and " +
+                       Pts(points)});
+  };
   for (int j = last + 1; j < a.Count(); ++j) {
     const int seat = a.SeatOf(j);
     if (seat % 2 == declaring || a.Call(j) != CallPass) continue;
@@ -1441,19 +1445,17 @@ void JudgeSoldOut(const TAuction& a, std::vector<TFlag>& out) {
         }
       }
       if (partnerShows == 0) continue;
+      const THand& partner = a.HandOfSeat((seat + 2) % 4);
       const int fit = h.Length(suit) + partnerShows;
-      const int held = h.Length(suit) + a.HandOfSeat((seat + 2) % 4).Length(suit);
+      const int held = h.Length(suit) + partner.Length(suit);
       const int level = CheapestLevel(contract, suit);
-      const int points = h.Points() + a.HandOfSeat((seat + 2) % 4).Points();
+      const int points = h.Points() + partner.Points();
       // Ten trumps: the law of total tricks takes the side to the three
       // level whatever the points, when the seat knows of them; knowing
       // of nine, with the tenth there and the points, too.
       if (level <= 3 && held >= 10 &&
           ((fit >= 10 && points >= 14) || (fit >= 9 && points >= 16))) {
-        out.push_back({seat, j, "ten-card fit sold out",
-                       "lets them play " + CallName(contract) + " with " +
-                           std::to_string(held) + " " + SuitName(suit) + " between the hands, " +
-                           std::to_string(h.Length(suit)) + " of them, and " + Pts(points)});
+        soldOut(seat, j, suit, held, points);
         break;
       }
       if (fit >= 9 && level <= fit - 6 && level <= 3 && points >= 17) {
@@ -1489,10 +1491,7 @@ void JudgeSoldOut(const TAuction& a, std::vector<TFlag>& out) {
       if (flagged) return;
       for (int j = last + 1; j < a.Count(); ++j) {
         if (a.SeatOf(j) != seat || a.Call(j) != CallPass) continue;
-        out.push_back({seat, j, "ten-card fit sold out",
-                       "lets them play " + CallName(contract) + " with " + std::to_string(held) +
-                           " " + SuitName(suit) + " between the hands, " +
-                           std::to_string(h.Length(suit)) + " of them, and " + Pts(points)});
+        soldOut(seat, j, suit, held, points);
         return;
       }
     }

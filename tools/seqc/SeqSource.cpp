@@ -601,14 +601,14 @@ bool TCompiler::CheckAuction(TSequenceSource& s, int& declarer) {
     if (n == s.Calls.size()) s.Calls.push_back({CallPass, '0', false});
     const TCallSource& call = s.Calls[n];
     const int seat = seatOf(n);
-    const TBidCode lastBid = auction.LastBid();
+    // A refused call changes nothing: the last bid is still the one it failed to top.
     if (auction.Apply(call.Code) != TCallFault::None) {
       if (call.Code == CallDouble)
         Error(line, where(n) + " doubles where no double is allowed");
       else if (call.Code == CallRedouble)
         Error(line, where(n) + " redoubles where no redouble is allowed");
       else if (IsContractBid(call.Code))
-        Error(line, where(n) + " is no higher than " + CallName(lastBid));
+        Error(line, where(n) + " is no higher than " + CallName(auction.LastBid()));
       else
         Error(line, where(n) + " is no call");
       return false;

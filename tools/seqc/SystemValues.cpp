@@ -1,5 +1,7 @@
 #include "SystemValues.h"
 
+#include <initializer_list>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -108,6 +110,25 @@ bool YesNo(const std::vector<std::string>& items, bool& flag) {
   return true;
 }
 
+// One word of a few, each naming a value.
+template <class T>
+bool OneWord(const std::vector<std::string>& items,
+             std::initializer_list<std::pair<std::string_view, T>> words, T& value) {
+  if (items.size() != 1) return false;
+  for (const auto& [word, meaning] : words)
+    if (items[0] == word) {
+      value = meaning;
+      return true;
+    }
+  return false;
+}
+
+// A raise's points, and optionally its trumps (three or four).
+bool RangeAndTrumps(const std::vector<std::string>& items, TPointRange& range, int& trumps) {
+  if (items.empty() || items.size() > 2 || !ReadRange(items[0], range)) return false;
+  return items.size() == 1 || ReadCards(items[1], trumps);
+}
+
 const TKey Keys[] = {
     {"opening", "points such as 12-21, and \"rule of 20\" when it applies",
      [](const auto& items, TSystemValues& v) {
@@ -136,12 +157,11 @@ const TKey Keys[] = {
      }},
     {"four-four minors", "\"diamonds\", \"clubs\" or \"the stronger\"",
      [](const auto& items, TSystemValues& v) {
-       if (items.size() != 1) return false;
-       if (items[0] == "diamonds") v.FourFourMinors = TFourFourMinors::Diamonds;
-       else if (items[0] == "clubs") v.FourFourMinors = TFourFourMinors::Clubs;
-       else if (items[0] == "the stronger") v.FourFourMinors = TFourFourMinors::Stronger;
-       else return false;
-       return true;
+       return OneWord(items,
+                      {{"diamonds", TFourFourMinors::Diamonds},
+                       {"clubs", TFourFourMinors::Clubs},
+                       {"the stronger", TFourFourMinors::Stronger}},
+                      v.FourFourMinors);
      }},
     {"notrump rebid stoppers", "\"none\", \"two notrump\" or \"both\"",
      [](const auto& items, TSystemValues& v) {
@@ -179,13 +199,11 @@ const TKey Keys[] = {
      [](const auto& items, TSystemValues& v) { return OneRange(items, v.Preempt); }},
     {"raise", "points such as 6-9, and the trumps: three or four",
      [](const auto& items, TSystemValues& v) {
-       if (items.empty() || items.size() > 2 || !ReadRange(items[0], v.Raise)) return false;
-       return items.size() == 1 || ReadCards(items[1], v.RaiseTrumps);
+       return RangeAndTrumps(items, v.Raise, v.RaiseTrumps);
      }},
     {"limit raise", "points such as 10-12, and the trumps: three or four",
      [](const auto& items, TSystemValues& v) {
-       if (items.empty() || items.size() > 2 || !ReadRange(items[0], v.LimitRaise)) return false;
-       return items.size() == 1 || ReadCards(items[1], v.LimitRaiseTrumps);
+       return RangeAndTrumps(items, v.LimitRaise, v.LimitRaiseTrumps);
      }},
     {"preemptive raise", "points such as 3-8, the trumps such as five trumps, and "
                          "\"a singleton\" when it shows one",
@@ -255,12 +273,11 @@ const TKey Keys[] = {
      [](const auto& items, TSystemValues& v) { return YesNo(items, v.NegativeDouble); }},
     {"ace asking", "\"aces\", \"keycards 1430\" or \"keycards 0314\"",
      [](const auto& items, TSystemValues& v) {
-       if (items.size() != 1) return false;
-       if (items[0] == "aces") v.AceAsking = TAceAsking::Aces;
-       else if (items[0] == "keycards 1430") v.AceAsking = TAceAsking::KeyCards1430;
-       else if (items[0] == "keycards 0314") v.AceAsking = TAceAsking::KeyCards0314;
-       else return false;
-       return true;
+       return OneWord(items,
+                      {{"aces", TAceAsking::Aces},
+                       {"keycards 1430", TAceAsking::KeyCards1430},
+                       {"keycards 0314", TAceAsking::KeyCards0314}},
+                      v.AceAsking);
      }},
 };
 
