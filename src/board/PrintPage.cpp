@@ -1,5 +1,6 @@
 #include "board/PrintPage.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "model/CommaText.h"
@@ -10,6 +11,8 @@ namespace quintrel::board {
 namespace {
 
 constexpr int RowHeight = 18;
+constexpr int LeftLabelX = 1, LeftValueEnd = 74;       // the board, dealer and vulnerability
+constexpr int RightLabelX = 175, RightValueEnd = 288;  // the contract, tricks and score
 constexpr int AuctionColumn[4] = {81, 161, 241, 3};  // by seat: W N E S read left to right
 constexpr int PlayedColumn[4] = {300, 350, 400, 450};
 constexpr int HandColumn[4] = {88, 175, 88, 3};
@@ -48,20 +51,68 @@ std::string AuctionCellText(const std::string& call, int& alert) {
   return text;
 }
 
-TPrintedPage PrintHandOnCanvas(const TTableBoard& board, const TPrintWords& words) {
+TPrintedPage PrintHandOnCanvas(const TTableBoard& board, const TPrintWords& words,
+                               const TPageTextWidth& width) {
   TPrintedPage page;
   TPageBuilder draw(page);
   const bool passedOut = board.Auction.LastCall == CallPass;
   auto seatName = [&](TSeat seat) { return words.Seats[seat & 3]; };
+  const int blank = width(" ", 0);
+  // The numbers are formatted with leading blanks, which show nothing: a
+  // value's width counts from its first character that is no blank.
+  auto shownWidth = [&](const std::string& text, TFontStyle style) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? 0 : width(std::string_view(text).substr(first), style);
+  };
 
   // Frames: the hands, the cards played, the auction.
   const int dealerColumn = (board.Dealer + 1) & 3;
   const int auctionRows = (int(board.BidList.size()) + dealerColumn + 3) / 4;
   page.Frames = {{0, 0, 295, 280}, {295, 0, 493, 280}, {0, 280, 493, (auctionRows + 17) * RowHeight}};
 
+  // The header's three rows: on the left the board's number, the dealer
+  // and the vulnerability, on the right the contract, declarer's tricks
+  // and the score.
+  const std::string leftLabel[3] = {words.Deal, words.Dlr, words.Vul};
+  const std::string leftValue[3] = {std::to_string(board.BoardNo), seatName(board.Dealer),
+                                    words.Vulnerability[board.Vulnerability & 3]};
+  const std::string rightLabel[3] = {words.Bid, words.Tricks, words.Score};
+  const std::string letter = passedOut ? "" : seatName(board.Auction.Declarer).substr(0, 1);
+  const std::string rightValue[3] = {
+      passedOut ? "Passed Out" : CallLongText(board.Auction.LastCall, board.Auction.Doubled) + " " + words.By,
+      Format("%4ld", passedOut ? 0 : board.DeclarerTricks), Format("%6ld", board.HandScore).substr(0, 8)};
+  // Declarer's letter ends the contract's row, a blank after "by".
+  const int contractEnd = passedOut ? RightValueEnd : RightValueEnd - width(letter, StyleBold) - blank;
+
+  // Where the labels fit, a value on the left ends at LeftValueEnd and a
+  // label on the right starts at RightLabelX. A label wider than that in
+  // the page's language moves its own row's value on to the right (on the
+  // left) or itself on to the left (on the right, whose values keep their
+  // end), so that a blank stays between the label and its value.
+  int leftEnd[3], rightStart[3];
+  for (int row = 0; row < 3; ++row) {
+    leftEnd[row] = std::max(LeftValueEnd, LeftLabelX + width(leftLabel[row], StyleBold) + blank +
+                                              shownWidth(leftValue[row], 0));
+    const int valueStart = (row == 0 ? contractEnd : RightValueEnd) - shownWidth(rightValue[row], 0);
+    rightStart[row] = std::min(RightLabelX, valueStart - blank - width(rightLabel[row], StyleBold));
+  }
+
+  // North's hand stands between the header's two sides, its name and its
+  // spades and hearts beside the header's rows; South's hand stays under
+  // it. It keeps the distance it has from the left values where those fit,
+  // and comes nearer to them where one of its rows would reach the label
+  // on the right, but never nearer than a blank.
+  const std::string northRow[3] = {seatName(North), HoldingText(Spades, board.Holdings[North][Spades], true),
+                                   HoldingText(Hearts, board.Holdings[North][Hearts], true)};
+  const int leftMost = *std::max_element(leftEnd, leftEnd + 3);
+  int handX = std::max(HandColumn[North], leftMost + HandColumn[North] - LeftValueEnd);
+  for (int row = 0; row < 3; ++row)
+    handX = std::min(handX, rightStart[row] - blank - width(northRow[row], row == 0 ? StyleUnderline : 0));
+  handX = std::max(handX, leftMost + blank);
+
   // The hands as dealt.
   for (TSeat seat = 0; seat < 4; ++seat) {
-    const int x = HandColumn[seat], row = HandFirstRow[seat];
+    const int x = seat == North || seat == South ? handX : HandColumn[seat], row = HandFirstRow[seat];
     draw.Text(x, HeaderY(row), seatName(seat), 0, StyleUnderline);
     for (int line = 1; line <= 4; ++line) {
       const TSuit suit = TSuit(4 - line);  // spades first
@@ -69,27 +120,15 @@ TPrintedPage PrintHandOnCanvas(const TTableBoard& board, const TPrintWords& word
     }
   }
 
-  // The header: board, dealer, vulnerability; contract, tricks, score.
-  draw.Text(1, HeaderY(0), words.Deal, PageBlue, StyleBold);
-  draw.Text(175, HeaderY(0), words.Bid, PageBlue, StyleBold);
-  draw.Text(74, HeaderY(0), std::to_string(board.BoardNo), 0, 0, TPageAlign::Right);
-  if (passedOut) {
-    draw.Text(288, HeaderY(0), "Passed Out", 0, 0, TPageAlign::Right);
-  } else {
-    draw.Text(288, HeaderY(0), seatName(board.Auction.Declarer).substr(0, 1), PageGreen, StyleBold,
-              TPageAlign::Right);
-    draw.Text(0, HeaderY(0), CallLongText(board.Auction.LastCall, board.Auction.Doubled) + " " + words.By, 0, 0,
-              TPageAlign::BeforeLast);
+  // The header.
+  for (int row = 0; row < 3; ++row) {
+    draw.Text(LeftLabelX, HeaderY(row), leftLabel[row], PageBlue, StyleBold);
+    draw.Text(rightStart[row], HeaderY(row), rightLabel[row], PageBlue, StyleBold);
+    draw.Text(leftEnd[row], HeaderY(row), leftValue[row], 0, 0, TPageAlign::Right);
+    if (row == 0 && !passedOut)
+      draw.Text(RightValueEnd, HeaderY(row), letter, PageGreen, StyleBold, TPageAlign::Right);
+    draw.Text(row == 0 ? contractEnd : RightValueEnd, HeaderY(row), rightValue[row], 0, 0, TPageAlign::Right);
   }
-  draw.Text(1, HeaderY(1), words.Dlr, PageBlue, StyleBold);
-  draw.Text(175, HeaderY(1), words.Tricks, PageBlue, StyleBold);
-  draw.Text(74, HeaderY(1), seatName(board.Dealer), 0, 0, TPageAlign::Right);
-  draw.Text(288, HeaderY(1), Format("%4ld", passedOut ? 0 : board.DeclarerTricks), 0, 0,
-            TPageAlign::Right);
-  draw.Text(1, HeaderY(2), words.Vul, PageBlue, StyleBold);
-  draw.Text(175, HeaderY(2), words.Score, PageBlue, StyleBold);
-  draw.Text(74, HeaderY(2), words.Vulnerability[board.Vulnerability & 3], 0, 0, TPageAlign::Right);
-  draw.Text(288, HeaderY(2), Format("%6ld", board.HandScore).substr(0, 8), 0, 0, TPageAlign::Right);
 
   // The auction, in columns West, North, East, South.
   int printRow = 15;

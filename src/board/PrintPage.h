@@ -1,12 +1,16 @@
 // The printed page of a board, as a list of what to draw on a 700 x 700
 // layout: the four hands as dealt with the board's data, the cards played
 // to each trick, and the auction. The window draws the list on the printer;
-// the words of the page come in already translated.
+// the words of the page come in already translated, and the window measures
+// the texts in the fonts it prints in, so that each value stands after its
+// label however wide the label is in the page's language.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/TableBoard.h"
@@ -28,9 +32,8 @@ struct TPrintWords {
 };
 
 enum class TPageAlign : std::uint8_t {
-  Left,       // the text starts at X
-  Right,      // the text ends at X
-  BeforeLast  // the text ends where the text before it starts (X unused)
+  Left,  // the text starts at X
+  Right  // the text ends at X
 };
 
 struct TPageText {
@@ -54,10 +57,16 @@ struct TPrintedPage {
 
 inline constexpr std::int32_t PageBlue = 0xFF0000, PageGreen = 0x008000, PageNavy = 0x800000;
 
+// The width in layout pixels a text of the page takes when drawn in the
+// page's font with the style, each "~" escape as its suit symbol; blanks
+// count too.
+using TPageTextWidth = std::function<int(std::string_view text, TFontStyle style)>;
+
 // The whole page of a finished board: its number, dealer, declarer,
 // vulnerability, holdings as dealt, calls, contract, declarer's tricks,
-// score and play.
-TPrintedPage PrintHandOnCanvas(const TTableBoard& board, const TPrintWords& words);
+// score and play, placed by the widths of its texts.
+TPrintedPage PrintHandOnCanvas(const TTableBoard& board, const TPrintWords& words,
+                               const TPageTextWidth& width);
 
 // One call of the auction as the page shows it: "---" and empty give an
 // empty cell, an alerted call ("(!)") takes the next alert number, and a

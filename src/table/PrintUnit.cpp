@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
+#include <memory>
 
 #include "table/ColourValue.h"
 #include "table/MultiLang.h"
@@ -25,13 +26,27 @@ QFont PageFont() {
   return font;
 }
 
-// The width a text takes when drawn with DrawSymbolText.
-int SymbolTextWidth(const QFont& font, const board::TPageText& text) {
-  QImage scratch(1, 1, QImage::Format_RGB32);
-  QPainter measure(&scratch);
-  measure.setFont(font);
-  return DrawSymbolText(measure, 0, 0, text.Text, text.Colour, text.Style);
-}
+// Measures texts as DrawSymbolText draws them in the page's font, on a
+// canvas of the layout's resolution (as the printer is set to), whatever
+// the screen's.
+class TPageMeasure {
+ public:
+  TPageMeasure() : scratch_(1, 1, QImage::Format_RGB32) {
+    const int dotsPerMeter = qRound(LayoutResolution / 0.0254);
+    scratch_.setDotsPerMeterX(dotsPerMeter);
+    scratch_.setDotsPerMeterY(dotsPerMeter);
+    canvas_.begin(&scratch_);
+  }
+  int Width(std::string_view text, TFontStyle style) {
+    canvas_.setFont(font_);
+    return DrawSymbolText(canvas_, 0, 0, text, 0, style);
+  }
+
+ private:
+  QImage scratch_;
+  QPainter canvas_;
+  QFont font_ = PageFont();
+};
 
 class TWaitCursor {
  public:
@@ -92,6 +107,15 @@ board::TPrintWords PrintWords(int language) {
   return words;
 }
 
+board::TPageTextWidth PageTextWidth() {
+  auto measure = std::make_shared<TPageMeasure>();
+  return [measure](std::string_view text, TFontStyle style) { return measure->Width(text, style); };
+}
+
+board::TPrintedPage PrintedPage(const board::TTableBoard& board, int language) {
+  return board::PrintHandOnCanvas(board, PrintWords(language), PageTextWidth());
+}
+
 QRectF PagePlace(QSizeF printable) {
   const double scale = std::min({1.0, printable.width() / PrintedWidthInches,
                                  printable.height() / PrintedHeightInches});
@@ -108,15 +132,10 @@ void DrawPrintedPage(QPainter& canvas, const board::TPrintedPage& page) {
   for (const board::TPageFrame& f : page.Frames)
     canvas.drawRect(QRectF(f.Left + 0.5, f.Top + 0.5, f.Right - f.Left - 1, f.Bottom - f.Top - 1));
   const QFont font = PageFont();
-  int lastStart = 0;
+  const board::TPageTextWidth width = PageTextWidth();
   for (const board::TPageText& text : page.Texts) {
     canvas.setFont(font);
-    int x = text.X;
-    if (text.Align != board::TPageAlign::Left) {
-      const int end = text.Align == board::TPageAlign::Right ? text.X : lastStart;
-      x = end - SymbolTextWidth(font, text);
-    }
-    lastStart = x;
+    const int x = text.Align == board::TPageAlign::Right ? text.X - width(text.Text, text.Style) : text.X;
     DrawSymbolText(canvas, x, text.Y, text.Text, text.Colour, text.Style);
   }
 }
@@ -126,7 +145,7 @@ TIoResult PrintBoard(QPrinter& printer, const board::TTableBoard& board, int lan
   // The fonts of the layout are sized as on a 96-pixel-per-inch screen.
   printer.setResolution(LayoutResolution);
   printer.setFullPage(false);
-  const board::TPrintedPage page = board::PrintHandOnCanvas(board, PrintWords(language));
+  const board::TPrintedPage page = PrintedPage(board, language);
   QPainter canvas;
   if (!canvas.begin(&printer))
     return TIoResult::Failure(ToCore(QStringLiteral("The board could not be printed: %1 cannot be used.")

@@ -24,6 +24,12 @@ const TMultiLang& PrintTexts();
 // The page's words in the language (0 English .. 6 Italian).
 board::TPrintWords PrintWords(int language);
 
+// The width of a text of the page as DrawPrintedPage draws it: in the
+// page's font, at the layout's resolution.
+board::TPageTextWidth PageTextWidth();
+// The page of the board in the language, as PrintBoard prints it.
+board::TPrintedPage PrintedPage(const board::TTableBoard& board, int language);
+
 inline constexpr double PrintedWidthInches = 7.5, PrintedHeightInches = 8.33333;
 // Where the page goes inside a printable area of the given size, in inches
 // from the area's top-left corner.

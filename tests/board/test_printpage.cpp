@@ -27,6 +27,19 @@ TTableBoard FourSpades() {
   return b;
 }
 
+// A stand-in for the window's fonts: 6 pixels a character, 7 in bold, a
+// suit escape one character.
+int StandInWidth(std::string_view text, TFontStyle style) {
+  int characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i, ++characters)
+    if (text[i] == '~' && i + 1 < text.size()) ++i;
+  return characters * (style & StyleBold ? 7 : 6);
+}
+
+TPrintedPage Page(const TTableBoard& board, const TPrintWords& words = {}) {
+  return PrintHandOnCanvas(board, words, StandInWidth);
+}
+
 const TPageText* At(const TPrintedPage& page, int x, int y) {
   for (const TPageText& text : page.Texts)
     if (text.X == x && text.Y == y) return &text;
@@ -44,7 +57,7 @@ TEST(PrintPage, HeaderShowsTheBoardInTheGivenWords) {
   danish.Vulnerability = {"Ingen", "N-S", "Ø-V", "Alle"};
   danish.Deal = "Spil:";
   danish.By = "af";
-  const TPrintedPage page = PrintHandOnCanvas(FourSpades(), danish);
+  const TPrintedPage page = Page(FourSpades(), danish);
   EXPECT_EQ(TextAt(page, 1, 1), "Spil:");
   EXPECT_EQ(At(page, 1, 1)->Colour, PageBlue);
   EXPECT_EQ(TextAt(page, 74, 1), "17");
@@ -53,7 +66,8 @@ TEST(PrintPage, HeaderShowsTheBoardInTheGivenWords) {
   EXPECT_EQ(At(page, 288, 1)->Colour, PageGreen);
   const TPageText& contract = *(At(page, 288, 1) + 1);
   EXPECT_EQ(contract.Text, "4~SX af");
-  EXPECT_EQ(contract.Align, TPageAlign::BeforeLast);
+  EXPECT_EQ(contract.Align, TPageAlign::Right);  // ending a blank before the letter
+  EXPECT_EQ(contract.X, 288 - StandInWidth("S", StyleBold) - StandInWidth(" ", 0));
   EXPECT_EQ(TextAt(page, 74, 19), "Nord");
   EXPECT_EQ(TextAt(page, 288, 19), "  11");
   EXPECT_EQ(TextAt(page, 74, 37), "N-S");
@@ -68,7 +82,7 @@ TEST(PrintPage, PassedOutBoardPrintsPassedOutNoTricksAndNoScore) {
   b.DeclarerTricks = 5;  // left from another board
   b.HandScore = 0;
   b.PlayedTricks.clear();
-  const TPrintedPage page = PrintHandOnCanvas(b, {});
+  const TPrintedPage page = Page(b);
   EXPECT_EQ(TextAt(page, 288, 1), "Passed Out");
   EXPECT_EQ(TextAt(page, 288, 19), "   0");
   EXPECT_EQ(TextAt(page, 288, 37), "     0");
@@ -76,7 +90,7 @@ TEST(PrintPage, PassedOutBoardPrintsPassedOutNoTricksAndNoScore) {
 }
 
 TEST(PrintPage, HandsStandInTheirColumnsSpadesFirst) {
-  const TPrintedPage page = PrintHandOnCanvas(FourSpades(), {});
+  const TPrintedPage page = Page(FourSpades());
   EXPECT_EQ(TextAt(page, 88, 1), "North");
   EXPECT_EQ(At(page, 88, 1)->Style, StyleUnderline);
   EXPECT_EQ(TextAt(page, 88, 19), "~S A643");
@@ -89,7 +103,7 @@ TEST(PrintPage, HandsStandInTheirColumnsSpadesFirst) {
 }
 
 TEST(PrintPage, AuctionRunsByColumnsWithAlertNumbers) {
-  const TPrintedPage page = PrintHandOnCanvas(FourSpades(), {});
+  const TPrintedPage page = Page(FourSpades());
   // Dealer North: the first call in North's column of row 17.
   EXPECT_EQ(TextAt(page, 81, 301), "1~C");
   EXPECT_EQ(TextAt(page, 161, 301), "P");
@@ -118,7 +132,7 @@ TEST(PrintPage, AuctionFrameGrowsWithItsRows) {
     TTableBoard b = FourSpades();
     b.Dealer = c.dealer;
     b.BidList.assign(std::size_t(c.calls), "P");
-    const TPrintedPage page = PrintHandOnCanvas(b, {});
+    const TPrintedPage page = Page(b);
     ASSERT_EQ(page.Frames.size(), 3u);
     EXPECT_EQ(page.Frames[2].Bottom, c.bottom) << int(c.dealer);
     EXPECT_EQ(page.Frames[0].Right, 295);
@@ -126,7 +140,7 @@ TEST(PrintPage, AuctionFrameGrowsWithItsRows) {
 }
 
 TEST(PrintPage, CardsPlayedShowEachTrickFromDeclarersLeft) {
-  const TPrintedPage page = PrintHandOnCanvas(FourSpades(), {});
+  const TPrintedPage page = Page(FourSpades());
   EXPECT_EQ(TextAt(page, 300, 1), "Cards played at each trick");
   EXPECT_EQ(TextAt(page, 300, 19), "West");  // declarer South: West, North, East, South
   EXPECT_EQ(TextAt(page, 450, 19), "South");
