@@ -2,7 +2,14 @@
 // alert numbers and the cards played.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "BoardTestSupport.h"
+#include "board/CardPlay.h"
 #include "board/PrintPage.h"
+#include "model/Common.h"
 #include "model/DealText.h"
 
 namespace quintrel::board {
@@ -72,6 +79,63 @@ TEST(PrintPage, HeaderShowsTheBoardInTheGivenWords) {
   EXPECT_EQ(TextAt(page, 288, 19), "  11");
   EXPECT_EQ(TextAt(page, 74, 37), "N-S");
   EXPECT_EQ(TextAt(page, 288, 37), "   990");
+}
+
+// Where a text stands with the stand-in widths: from its first character
+// that is no blank to its end.
+struct TSpan {
+  int Left, Right;
+};
+TSpan SpanOf(const TPageText& text) {
+  const int width = StandInWidth(text.Text, text.Style);
+  const int left = text.Align == TPageAlign::Right ? text.X - width : text.X;
+  const std::size_t blanks = std::min(text.Text.find_first_not_of(' '), text.Text.size());
+  return {left + StandInWidth(std::string(blanks, ' '), 0), left + width};
+}
+
+// Labels wider than their places in the page's language: the value of
+// such a label's row moves on (a label on the right moves to the left), a
+// blank after the label, and North's and South's hands make room; the rows
+// whose words fit keep their places. English keeps the page as laid out.
+TEST(PrintPage, EachValueStandsABlankAfterItsLabel) {
+  TPrintWords english, wide;
+  wide.Deal = "Donne:";
+  wide.Dlr = "Donneur:";
+  wide.Vul = "Vul.:";
+  wide.Bid = "Contrat:";
+  wide.By = "jou\xe9 par";
+  const TPrintWords* cases[] = {&english, &wide};
+  const int blank = StandInWidth(" ", 0);
+  for (const TPrintWords* words : cases) {
+    SCOPED_TRACE(words->Dlr);
+    const TPrintedPage page = Page(FourSpades(), *words);
+    for (std::size_t i = 0; i < page.Texts.size(); ++i)
+      for (std::size_t j = i + 1; j < page.Texts.size(); ++j) {
+        if (page.Texts[i].Y != page.Texts[j].Y || page.Texts[i].X >= 295 || page.Texts[j].X >= 295) continue;
+        const TSpan a = SpanOf(page.Texts[i]), b = SpanOf(page.Texts[j]);
+        EXPECT_GE(std::max(b.Left - a.Right, a.Left - b.Right), blank)
+            << "\"" << page.Texts[i].Text << "\" and \"" << page.Texts[j].Text << "\"";
+      }
+    // North's and South's hands stay in one column.
+    const TPageText* south = nullptr;
+    for (const TPageText& text : page.Texts)
+      if (text.Text == words->Seats[South] && text.Y == 181) south = &text;
+    ASSERT_NE(south, nullptr);
+    EXPECT_NE(At(page, south->X, 1), nullptr);
+  }
+  // The rows whose words fit keep their places.
+  const TPrintedPage asLaidOut = Page(FourSpades(), english);
+  for (int y : {1, 19, 37}) {
+    EXPECT_NE(At(asLaidOut, 74, y), nullptr) << y;
+    EXPECT_NE(At(asLaidOut, 175, y), nullptr) << y;
+  }
+  EXPECT_EQ(TextAt(asLaidOut, 88, 1), "North");
+  const TPrintedPage french = Page(FourSpades(), wide);
+  EXPECT_EQ(TextAt(french, 74, 1), "17");
+  EXPECT_EQ(TextAt(french, 74, 37), "N-S");
+  EXPECT_EQ(TextAt(french, 175, 19), "Tricks:");
+  EXPECT_EQ(TextAt(french, 175, 37), "N-S Score:");
+  EXPECT_EQ(TextAt(french, 288, 19), "  11");
 }
 
 TEST(PrintPage, PassedOutBoardPrintsPassedOutNoTricksAndNoScore) {
@@ -147,6 +211,59 @@ TEST(PrintPage, CardsPlayedShowEachTrickFromDeclarersLeft) {
   EXPECT_EQ(TextAt(page, 300, 37), "2~H");
   EXPECT_EQ(TextAt(page, 350, 37), "A~H+");
   EXPECT_EQ(TextAt(page, 450, 253), "9~H");  // trick 13
+}
+
+// Boards bid and played out at the table, declared by each seat in turn:
+// the cards that stand under each title of the cards played are all the
+// cards one seat was dealt, and the title names that seat.
+class PrintedPlay : public testing::BoardTest {};
+
+TEST_F(PrintedPlay, EachColumnTitleNamesTheSeatWhoseCardsStandBelowIt) {
+  struct TCase {
+    TSeat dealer;
+    const char* bids;
+    TSeat declarer;
+  };
+  const TCase cases[] = {
+      {South, "1H,P,2H,P,4H", South}, {North, "1H,P,2H,P,4H", North},
+      {West, "1S,P,2S", West},        {East, "1S,P,2S", East},
+  };
+  TPrintWords words;
+  words.Seats = {"Nord", "Est", "Sud", "Ouest"};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE("declarer " + words.Seats[c.declarer]);
+    SetUp();
+    StartBoard(testing::SomeDeal, c.dealer, c.bids);
+    BidToTheEnd();
+    ASSERT_EQ(Game.Declarer, c.declarer);
+    flow::StartPlay();
+    TPPClaimClick();  // the program plays every card
+    ASSERT_EQ(Game.CardsPlayed, 52);
+    const TTableBoard board = BoardAtTable();
+    const TPrintedPage page = Page(board, words);
+
+    // The titles stand in the row under the block's heading, the cards in
+    // the rows below them.
+    int columns = 0;
+    for (const TPageText& title : page.Texts) {
+      if (title.X < 300 || title.Y != 19) continue;
+      ++columns;
+      std::vector<TSeat> holders;
+      for (const TPageText& card : page.Texts) {
+        if (card.X != title.X || card.Y <= title.Y) continue;
+        ASSERT_GE(card.Text.size(), 3u);
+        ASSERT_EQ(card.Text[1], '~') << card.Text;
+        const TCardCode code = MakeCard(TRank(RankChars.find(card.Text[0])),
+                                        TSuit(std::string_view("CDHS").find(card.Text[2])));
+        for (TSeat seat = 0; seat < 4; ++seat)
+          if (board.Holdings[seat][CardSuit(code)] & CardBit(code)) holders.push_back(seat);
+      }
+      ASSERT_EQ(holders.size(), 13u) << title.Text;
+      for (TSeat seat : holders) EXPECT_EQ(seat, holders[0]) << title.Text;
+      EXPECT_EQ(title.Text, words.Seats[holders[0]]);
+    }
+    EXPECT_EQ(columns, 4);
+  }
 }
 
 }  // namespace
