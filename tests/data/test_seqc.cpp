@@ -1,6 +1,6 @@
 // The sequence compiler: faults reported at their lines, the shapes shared
-// out over the records' groups, the names of the conditions, and the dump
-// that compiles back to the same bytes.
+// out over the records' groups, the names of the conditions, the default
+// distribution points, and the dump that compiles back to the same bytes.
 #include <gtest/gtest.h>
 
 #include "DataTestSupport.h"
@@ -427,6 +427,53 @@ TEST(Seqc, TheDumpWarnsOfBytesItCannotGiveBack) {
   DumpRecords({r}, "T.seq", Tables(), warnings);
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_NE(warnings[0].find("record 0"), std::string::npos) << warnings[0];
+}
+
+// Without a "distribution" line both hands show the final suit as agreed
+// when North and South play a suit contract, and the long-suit points
+// otherwise: the letters as written in the file.
+TEST(Seqc, TheDefaultDistributionPointsFollowTheContract) {
+  struct TCase {
+    const char* what;
+    const char* hands;  // dealer, seats and auction
+    const char* letters;
+  };
+  const TCase cases[] = {
+      {"hearts by N",
+       "dealer: N\nN: 12-15, 3=5=3=2\nE: 0-9\nS: 6-9, 2=4=4=3\nW: 0-9\n"
+       "auction: 1H/Y P 2H/R P P P",
+       "h h"},
+      {"spades by S, dealt by S",
+       "dealer: S\nS: 12-15, 5=3=3=2\nW: 0-9\nN: 6-9, 4=2=4=3\nE: 0-9\n"
+       "auction: 1S/Y P 2S/R P P P",
+       "s s"},
+      {"clubs by S over East's hearts",
+       "dealer: E\nE: 12-15, 3=5=3=2\nS: 10-15, 2=3=2=6\nW: 0-9, 4=2=4=3\nN: 0-9\n"
+       "auction: 1H/Y 2C/Y P P P",
+       "f f"},
+      {"spades by E",
+       "dealer: E\nE: 12-15, 5=3=3=2\nS: 0-9, 3=4=3=3\nW: 6-9, 4=2=4=3\nN: 0-9\n"
+       "auction: 1S/Y P 2S/R P P P",
+       "L L"},
+      {"hearts by W, dealt by W",
+       "dealer: W\nW: 12-15, 3=5=3=2\nN: 0-9\nE: 6-9, 2=4=4=3\nS: 0-9, 4=3=3=3\n"
+       "auction: 1H/Y P 2H/R P P P",
+       "L L"},
+      {"clubs by E over North's hearts",
+       "dealer: N\nN: 12-15, 3=5=3=2\nE: 10-15, 2=3=2=6\nS: 0-9, 4=2=4=3\nW: 0-9\n"
+       "auction: 1H/Y 2C/Y P P P",
+       "L L"},
+      {"notrump by N",
+       "dealer: N\nN: 15-17, 4-3-3-3\nE: 0-12\nS: 8-9, 3=3=4=3\nW: 0-12\n"
+       "auction: 1NT/Y P 2NT/Y P P P",
+       "L L"},
+  };
+  for (const TCase& c : cases) {
+    TCompiledSystem s =
+        CompileSystem(std::string("file: T.seq\nsequence: default\n") + c.hands + "\n", Tables());
+    ASSERT_TRUE(s.Ok()) << c.what << ": " << s.Errors[0].Message;
+    EXPECT_EQ(s.Sequences.at(0).Records.at(0).PointsTemplate.Text(), c.letters) << c.what;
+  }
 }
 
 }  // namespace
