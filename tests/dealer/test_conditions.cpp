@@ -156,6 +156,10 @@ TEST(CheckConditions, HandCodes) {
       {{nullptr, "A3.K32.J432.KQ32"}, "1R0 ", false},
       {{nullptr, "A3.K32.J432.KQ32"}, "1K0 ", true},
       {{nullptr, "A3.K32.J432.KQ32"}, "1R1 ", true},  // only parameter 0 tests
+      {{nullptr, "A3.K32.Q432.Q432"}, "1R0 ", false},  // equal points: no more in diamonds
+      {{nullptr, "A3.K32.Q432.Q432"}, "1K0 ", true},
+      {{nullptr, "A3.K3.Q5432.KQ32"}, "1R0 ", true},   // not four-four: no test
+      {{nullptr, "A3.K3.Q5432.KQ32"}, "1K0 ", true},
       // Five-card suits, honour doubletons, singletons, weak doubletons.
       {{nullptr, "QT987.A32.K32.32"}, "1L0 ", false},
       {{nullptr, "AT987.A32.K32.32"}, "1L0 ", true},
