@@ -62,6 +62,10 @@ TEST(SortGrid, SortsByStyleAndDirection) {
       {DateTime, up, {"2024-03-01", "1999-12-31 23:59", "x", "2024-02-29"},
        {"1999-12-31 23:59", "2024-02-29", "2024-03-01", "x"}},
       {Time, down, {"9:05", "23:00:01", "12:30", "25:00"}, {"23:00:01", "12:30", "9:05", "25:00"}},
+      // Two rows under the title sort too; one stays as it is.
+      {Normal, up, {"b", "a"}, {"a", "b"}},
+      {Numeric, down, {"1", "2"}, {"2", "1"}},
+      {Normal, up, {"b"}, {"b"}},
   };
   for (const TCase& c : cases) {
     TSortGrid grid = Column(c.cells);
