@@ -130,6 +130,28 @@ TEST_F(SavedHandsTest, KeysFollowTheBoard) {
                          "Generator", "Plays", "LeadDirector", "Contract", "Score"}));
 }
 
+// The contract as the chooser lists it: the call without its suit escape,
+// and the doubling after it.
+TEST_F(SavedHandsTest, ContractKeyNamesTheCallAndItsDoubling) {
+  struct TCase {
+    TBidCode call;
+    int doubled;
+    const char* key;
+  };
+  const TCase cases[] = {
+      {21, 0, "4S"}, {21, 1, "4SX"}, {7, 1, "1NX"}, {3, 1, "1CX"}, {37, 2, "7NXX"}, {CallPass, 0, "Pass"},
+  };
+  TSavedHandsFile file;
+  for (const TCase& c : cases) {
+    TTableBoard board = FixtureBoard();
+    board.Auction.LastCall = c.call;
+    board.Auction.Doubled = c.doubled;
+    const TSaveResult saved = SaveBoard(file, board, "");
+    ASSERT_TRUE(saved.Saved);
+    EXPECT_EQ(file.Ini().ReadString(saved.Section, "Contract", "-"), c.key);
+  }
+}
+
 TEST(CommaText, WritesWhatTheListReaderReadsBack) {
   struct TCase {
     std::vector<std::string> items;
