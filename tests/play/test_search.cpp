@@ -183,6 +183,32 @@ TEST_F(Search, KeepsTheBestCandidateOverSeededPositions) {
   EXPECT_GT(declarerCuts, 10);
 }
 
+// Two candidates that hold the defenders to the same tricks: the earlier
+// in the rule's order is kept, whichever of the two it is, for a seat of
+// declarer's side and for a defender.
+TEST_F(Search, EqualResultsKeepTheEarlierCandidate) {
+  struct {
+    const char* played;
+    const char* first;
+    const char* second;
+    bool defender;
+  } rows[] = {
+      {"AC", "9C", "TC", false}, {"AC", "TC", "9C", false},       // North, dummy
+      {"AC 9C", "6C", "7C", true}, {"AC 9C", "7C", "6C", true},  // East
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::string(r.first) + " before " + r.second);
+    ASSERT_TRUE(At(Plain, "3N", 'S', r.played));
+    TScriptedCandidates::Install();
+    TScriptedCandidates::Lists[Game.CardsPlayed] = {Card(r.first), Card(r.second)};
+    ASSERT_EQ(DefenderToPlay(), r.defender);
+    const TReferee referee = TReferee::FromGame();
+    ASSERT_EQ(referee.PlayOut(Card(r.first)), referee.PlayOut(Card(r.second)));
+    EXPECT_EQ(CardText(ChooseCard()), r.first);
+    EXPECT_EQ(PlayTag.RealSearches, 1);
+  }
+}
+
 // Decisions that make no node: the card is returned at once and the cache
 // stays empty; a one-candidate decision asks the rule again next time, a
 // forced card never asks it.
