@@ -1,5 +1,6 @@
 // The sequence checker's reading of a record's calls, lights, declarer and
-// lead director, as the table will read them.
+// lead director, as the table will read them, and of the cards a record
+// with split shapes leaves to seats 2 and 4.
 #include <gtest/gtest.h>
 
 #include "DataTestSupport.h"
@@ -72,6 +73,41 @@ TEST(RecordLint, CallsLightsDeclarerAndLead) {
     } else {
       EXPECT_NE(got.find(c.fault), std::string::npos) << got;
       EXPECT_EQ(std::count(got.begin(), got.end(), '\n'), 1) << got;
+    }
+  }
+}
+
+// A record whose shapes are given for seats 1 and 3 leaves the other
+// cards to seats 2 and 4, who may hold neither seven cards in a suit nor
+// more than ten in two: thirteen clubs left can only go seven and six.
+TEST(RecordLint, SeatsTwoAndFourMustShareWhatIsLeftWithinTheLimits) {
+  struct Case {
+    const char* seat1;
+    const char* seat3;
+    bool fault;
+  };
+  const Case cases[] = {
+      {" 5530", " 4450", true},   // thirteen clubs left: seven and six
+      {" 5530", " 4441", false},  // twelve: six each
+      {" 5512", " 6601", true},   // eleven diamonds and eleven clubs: eleven in two
+      {" 5530", " 5503", false},  // ten and ten: five and five each
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.seat1) + " and" + c.seat3);
+    dealer::TSequenceRecord r = SoundRecord();
+    ASSERT_TRUE(r.Shapes[0].Assign(c.seat1));
+    ASSERT_TRUE(r.Shapes[1].Assign("*"));
+    ASSERT_TRUE(r.Shapes[2].Assign(c.seat3));
+    ASSERT_TRUE(r.Shapes[3].Assign(""));
+    ASSERT_TRUE(r.SplitMode());
+    const std::string got = Faults(r);
+    if (c.fault) {
+      EXPECT_NE(got.find("seats 2 and 4 cannot share the cards left by shape group 1 of seat 1 and 1 of seat 3"),
+                std::string::npos)
+          << got;
+      EXPECT_EQ(std::count(got.begin(), got.end(), '\n'), 1) << got;
+    } else {
+      EXPECT_EQ(got, "");
     }
   }
 }
