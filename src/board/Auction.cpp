@@ -46,6 +46,27 @@ void ClearBidGrid() {
   grid.CurrentRow = 0;
 }
 
+// Writes call number index (from 0) of the auction into its cell of the
+// grid in the window's words, with the cells a new row or the first call
+// clear or mark, and shows the grid down to the call's row.
+void WriteGridCell(TAuctionGrid& grid, int index, TBidCode call) {
+  const int c = Game.Dealer + index + 1;
+  const int column = c % 4;
+  const int row = Game.Dealer == West ? index / 4 : c / 4;
+  while (grid.Cells.size() <= std::size_t(row))
+    grid.Cells.push_back({std::string(ClearedCellLength, ' '), std::string(ClearedCellLength, ' '),
+                          std::string(ClearedCellLength, ' '), std::string(ClearedCellLength, ' ')});
+  auto& cells = grid.Cells[row];
+  if (column == 0) {
+    for (std::string& cell : cells) cell = " ";
+  } else if (index == 0) {
+    // The seats before the dealer in the first row.
+    for (int before = 0; before < column; ++before) grid.Cells[0][before] = {' ', EmDash, EmDash};
+  }
+  cells[column] = QvBidStr6(call, Board.Words);
+  grid.RowCount = row + 1;
+}
+
 // Nothing of an earlier play is left for the play flow to read: no claim
 // under way, no card counted as played or lying on the table, no trick won
 // (the engine's own reset of the play; the seat to call is the auction's,
@@ -260,22 +281,8 @@ void MakeBid() {
 
 void AddBid(int index) {
   TAuctionGrid& grid = Board.Grid;
-  const int c = Game.Dealer + index + 1;
-  const int column = c % 4;
-  const int row = Game.Dealer == West ? index / 4 : c / 4;
-  while (grid.Cells.size() <= std::size_t(row))
-    grid.Cells.push_back({std::string(ClearedCellLength, ' '), std::string(ClearedCellLength, ' '),
-                          std::string(ClearedCellLength, ' '), std::string(ClearedCellLength, ' ')});
-  auto& cells = grid.Cells[row];
-  if (column == 0) {
-    for (std::string& cell : cells) cell = " ";
-  } else if (Game.BidCount == 0) {
-    // The seats before the dealer in the first row.
-    for (int before = 0; before < column; ++before) grid.Cells[0][before] = {' ', EmDash, EmDash};
-  }
-  cells[column] = QvBidStr6(Game.CurCall, Board.Words);
+  WriteGridCell(grid, index, Game.CurCall);
   Game.AuctionSoFar.push_back(CallShortText(Game.CurCall));
-  grid.RowCount = row + 1;
   // The light shows the last call that carried one.
   const auto& lights = Game.Lights;
   if (std::size_t(Game.BidCount) < lights.size()) {
@@ -285,6 +292,16 @@ void AddBid(int index) {
       grid.CurrentRow = grid.RowCount - 1;
     }
   }
+}
+
+void RewordBidGrid() {
+  if (Game.GameState == PhaseNoBoard) return;  // no auction to show
+  TAuctionGrid& grid = Board.Grid;
+  const int rowInView = grid.CurrentRow;
+  ClearBidGrid();
+  for (std::size_t n = 0; n < Game.AuctionSoFar.size(); ++n)
+    WriteGridCell(grid, int(n), BidTextToCode(Game.AuctionSoFar[n]));
+  grid.CurrentRow = rowInView;
 }
 
 void AfterBidding() {

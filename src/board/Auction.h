@@ -57,6 +57,11 @@ bool AuctionIsOver();
 // contract, the doubling and the declarer of the game state from it.
 void MakeBid();
 void AddBid(int index);
+// The auction grid written again from the calls made (AuctionSoFar) in the
+// words of the window's language (Board.Words), as AddBid wrote them; its
+// rows and the row kept in view stay. After a change of language, in the
+// auction, the play and at the end of the hand.
+void RewordBidGrid();
 void AfterBidding();
 
 // A pause ended (the table calls it with the token it was given).

@@ -140,6 +140,9 @@ void TDeskTop::LanguageClick(QObject* sender) {
   DeskTopTexts().Apply(this, Game.Options.Language);
   TableComment->setText(comment);
   TakeCallWords();
+  // The calls of the auction grid, and so of the review, in the new words.
+  board::RewordBidGrid();
+  RefreshBidReview();
   ChangeHelp();
   // Qt's own texts (message box buttons, the print dialog) follow.
   LoadQtTranslations(Game.Options.Language);

@@ -81,6 +81,32 @@ TEST_F(AuctionTest, GridRowsAndDashesFollowTheDealer) {
   EXPECT_EQ(Board.Grid.RowCount, 5);
 }
 
+TEST_F(AuctionTest, TheGridWrittenAgainInOtherWordsIsTheGridBidInThem) {
+  // The calls made are written again in the new words; everything else of
+  // the grid stays as the auction left it: the dashes, the rows, the row a
+  // light kept in view.
+  const TCallWords german{"Pass", "Kontra", "Rekontra", "&Pass"};
+  for (TSeat dealer : {West, North, South}) {
+    SCOPED_TRACE(int(dealer));
+    auto bid = [&](const TCallWords& words, bool toTheEnd) {
+      SetUp();
+      Board.Words = words;
+      StartBoard(SomeDeal, dealer, "1H,X,XX,P,P,2C,P,P,P", "Y,0,G,0,0,R");
+      if (toTheEnd) BidToTheEnd();
+    };
+    for (bool toTheEnd : {false, true}) {
+      bid(german, toTheEnd);
+      const TAuctionGrid inGerman = Board.Grid;
+      bid(TCallWords{}, toTheEnd);
+      Board.Words = german;
+      RewordBidGrid();
+      EXPECT_EQ(Board.Grid.Cells, inGerman.Cells) << toTheEnd;
+      EXPECT_EQ(Board.Grid.RowCount, inGerman.RowCount) << toTheEnd;
+      EXPECT_EQ(Board.Grid.CurrentRow, inGerman.CurrentRow) << toTheEnd;
+    }
+  }
+}
+
 TEST_F(AuctionTest, DoublePanelsOnlyForTheOpponentsAndRedoubleOnlyForTheDoubled) {
   StartBoard(SomeDeal, North, "1H,X,XX,P,P,2C,P,P,P");
   struct Step {
