@@ -31,6 +31,39 @@ constexpr const char* StrainLetters = "CDHSN";
 constexpr std::size_t ClearedCellLength = 14;
 constexpr int ClearedGridRows = 3;
 
+// The learner's calls wait while a computer seat's call does.
+bool KeepsInput() {
+  return Board.Pending == TPause::ComputerCall && Game.GameState == PhaseAuction;
+}
+
+// Keys that make or begin a call: a level digit, X, and the letters of the
+// strains and of pass in the window's language.
+bool IsCallKey(int key) {
+  if ((key >= '1' && key <= '7') || key == 'X') return true;
+  const std::size_t place = KeyPlace(BidKeyRow(Game.UILanguage), key);
+  return place != std::string_view::npos && int(place) <= KeyPass;
+}
+
+// The calls kept while the computer seats called, now that they have: at
+// South's turn each key or click is taken as if made now, in its order,
+// until one of its calls is accepted (the next computer seat's pause then
+// begins, or the auction ends); what is left, or all of it once the
+// auction is over, was not South's call and is refused with one beep.
+void HandleKeptInput() {
+  if (Board.KeptInput.empty()) return;
+  std::vector<TKeptInput> kept;
+  kept.swap(Board.KeptInput);
+  std::size_t next = 0;
+  while (next < kept.size() && Game.GameState == PhaseAuction && !Pausing()) {
+    const TKeptInput input = kept[next++];
+    if (input.Key != 0)
+      BidKeyDown(input.Key);
+    else
+      BidButClick(input.Panel);
+  }
+  if (next < kept.size()) BadKey();
+}
+
 void StartPause(TPause kind, double seconds) {
   Board.Pending = kind;
   ++Board.Token;
@@ -130,6 +163,8 @@ std::string ExpectedAuctionFault(const std::vector<std::string>& bids, TSeat dea
 }
 
 bool NewHandClick() {
+  // A call kept for the board on the table is not one for the next board.
+  DropKeptInput();
   Board.HandsDealt = true;
   if (!BiddingSystemOpen()) return false;
   // The generator's state before the deal: with the same sequence file,
@@ -245,8 +280,11 @@ void AdjustBidPad() {
 
 void AcceptBid() {
   BidToHuman();
+  // A computer seat's call waits; so do the learner's kept calls.
+  if (Pausing()) return;
   // Once only, whoever made the last call.
-  if (Game.GameState == PhaseAuction && !Pausing() && AuctionIsOver()) AfterBidding();
+  if (Game.GameState == PhaseAuction && AuctionIsOver()) AfterBidding();
+  HandleKeptInput();
 }
 
 void BidToHuman() {
@@ -327,11 +365,18 @@ void Resume(std::uint32_t token) {
 void CancelPause() {
   Board.Pending = TPause::None;
   ++Board.Token;
+  Board.KeptInput.clear();
 }
+
+void DropKeptInput() { Board.KeptInput.clear(); }
 
 bool Pausing() { return Board.Pending != TPause::None; }
 
 void BidButClick(std::string_view panelName) {
+  if (KeepsInput()) {
+    Board.KeptInput.push_back({0, std::string(panelName.substr(0, 2))});
+    return;
+  }
   Game.BidBuffer = std::string(panelName.substr(0, 2));
   ProcessBid();
 }
@@ -430,6 +475,10 @@ bool BidKeyDown(int key) {
       ButTakeBackBidClick();
     else
       BadKey();
+    return true;
+  }
+  if (KeepsInput() && IsCallKey(key)) {
+    Board.KeptInput.push_back({key, {}});
     return true;
   }
   if (key >= '1' && key <= '7') {

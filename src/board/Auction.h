@@ -11,10 +11,15 @@
 // it; the window reads what to show from Board (BoardState.h) and Game.
 //
 // Pauses are never waited for here: a routine that must pause asks the
-// table to call Resume(token) once the time has passed and returns. Until
-// then the learner's calls, Help and Make Bid are refused; Backspace, a new
-// board and a rebid end the pause, and a Resume with an old token does
-// nothing.
+// table to call Resume(token) once the time has passed and returns. While a
+// computer seat's call waits, the learner's calls (bid-box clicks, and the
+// level, strain, pass and double keys) are kept, in order, and handled once
+// the computer seats have called: at South's turn each is taken as if made
+// then, until one of them is accepted; what is kept beyond it, or all of it
+// when the auction ends first, is refused with one beep. Help and Make Bid
+// are refused while any pause lasts, and so are calls during Make Bid's
+// own pause. Backspace, a new board and a rebid end the pause and drop what
+// was kept, and a Resume with an old token does nothing.
 #pragma once
 
 #include <cstdint>
@@ -70,6 +75,9 @@ void Resume(std::uint32_t token);
 // time comes (a new board, a rebid, a take-back, the window closing).
 void CancelPause();
 bool Pausing();
+// Drops the learner's calls kept during a computer seat's pause, without a
+// sound (the window's language changed, so its keys mean other calls).
+void DropKeptInput();
 
 // The bid box. The panel names are "C1" .. "N7", "Pa" (Pass) and "XB"
 // (both double panels); only their first two characters count.

@@ -140,6 +140,9 @@ void TDeskTop::LanguageClick(QObject* sender) {
   DeskTopTexts().Apply(this, Game.Options.Language);
   TableComment->setText(comment);
   TakeCallWords();
+  // Calls the learner typed or clicked while a computer seat's call waits
+  // were made in the old language's letters: they are dropped.
+  board::DropKeptInput();
   // The calls of the auction grid, and so of the review, in the new words.
   board::RewordBidGrid();
   RefreshBidReview();
