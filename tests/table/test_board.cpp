@@ -12,6 +12,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
+#include <map>
 
 #include "TableTestSupport.h"
 #include "board/Auction.h"
@@ -260,6 +262,59 @@ TEST_F(BoardAtTheTable, ABoardIsPlayedByClicksOnTheCards) {
   EXPECT_EQ(Game.GameState, PhaseHandOver);
   EXPECT_TRUE(desktop->SaveHandMenu->isEnabled());
   EXPECT_TRUE(desktop->PrintHandMenu->isEnabled());
+}
+
+TEST_F(BoardAtTheTable, SouthsHandStaysWhereItIsDrawnAfterACardIsPlayed) {
+  Start();
+  Deal(777);
+  BidByClicksAndStartPlay();
+  ASSERT_EQ(Game.GameState, PhasePlay);
+  // Plays on (hints for the learner's seats, Enter to clear a trick) until
+  // South is to play a card of a trick after the first.
+  auto playToSouthsTurn = [&](int fromCard) {
+    for (int guard = 0; guard < 100; ++guard) {
+      if (Game.TableFull) {
+        Key(Qt::Key_Return);
+      } else if (Game.PlayerToPlay == South && Game.CardsPlayed >= fromCard) {
+        return;
+      } else {
+        desktop->ButHintClick();
+        desktop->ButPlayHintClick();
+      }
+    }
+    FAIL() << "South never came to play";
+  };
+  // Where South's cards in the hand stand (left, top), by card.
+  auto southsHand = [&] {
+    std::map<TCardCode, std::pair<int, int>> at;
+    for (int index = 1; index <= 13; ++index) {
+      const TMyCard* card = desktop->TableHands()->Card(South, index);
+      if (card->isVisible() && index != Game.Hands[South].TableCard)
+        at[card->Tag()] = {card->x(), card->y()};
+    }
+    return at;
+  };
+  playToSouthsTurn(4);
+  TMyCard* card = CardWidget(South, Game.ChosenCard);
+  ASSERT_NE(card, nullptr);
+  Click(card, {10, 10});
+  ASSERT_EQ(Game.Hands[South].TableCard, IndexOfCard(Game.Hands[South], card->Tag()));
+  const auto drawn = southsHand();
+  ASSERT_EQ(drawn.size(), std::size_t(Game.Hands[South].CardCount()));
+  // Each later drawing of the hand puts every card where it stood.
+  playToSouthsTurn(Game.CardsPlayed);
+  const struct {
+    const char* Name;
+    std::function<void()> Draw;
+  } redraws[] = {
+      {"South's next turn", [] {}},
+      {"an arrow key", [&] { Key(Qt::Key_Left); }},
+      {"Hint", [&] { desktop->ButHintClick(); }},
+  };
+  for (const auto& redraw : redraws) {
+    redraw.Draw();
+    EXPECT_EQ(southsHand(), drawn) << redraw.Name;
+  }
 }
 
 TEST_F(BoardAtTheTable, AKeyMadeWhileTheProgramThinksWaitsForTheEventLoop) {
