@@ -189,7 +189,11 @@ TEST_F(LanguageTest, TheAuctionGridAndItsReviewShowTheCallsInTheNewLanguage) {
     for (const TCallWordsShown& words : {DanishCalls, FrenchCalls}) {
       Choose(words.Language);
       EXPECT_EQ(CallsShown(*desktop), CallsIn(words)) << "language " << words.Language;
-      EXPECT_FALSE(desktop->BidReviewPanel->isHidden());
+      // The grid is what the table shows, nothing lies over it.
+      ASSERT_FALSE(desktop->BidReviewPanel->isHidden());
+      const QWidget* top = desktop->Table->childAt(desktop->BidReviewPanel->geometry().center());
+      EXPECT_TRUE(top == desktop->BidReviewPanel || desktop->BidReviewPanel->isAncestorOf(top))
+          << "language " << words.Language << ": " << (top ? top->objectName().toStdString() : "");
     }
     if (c.Moment != TMoment::Auction) desktop->CloseBidReview->click();
   }
