@@ -19,7 +19,8 @@
 // when the auction ends first, is refused with one beep. Help and Make Bid
 // are refused while any pause lasts, and so are calls during Make Bid's
 // own pause. Backspace, a new board and a rebid end the pause and drop what
-// was kept, and a Resume with an old token does nothing.
+// was kept, a change of the window's language drops it too, and a Resume
+// with an old token does nothing.
 #pragma once
 
 #include <cstdint>
@@ -76,7 +77,8 @@ void Resume(std::uint32_t token);
 void CancelPause();
 bool Pausing();
 // Drops the learner's calls kept during a computer seat's pause, without a
-// sound (the window's language changed, so its keys mean other calls).
+// sound: for a new board, or after a change of the window's language (the
+// keys kept would mean other calls in it).
 void DropKeptInput();
 
 // The bid box. The panel names are "C1" .. "N7", "Pa" (Pass) and "XB"
