@@ -102,7 +102,8 @@ TEST_F(ShownTest, TheStopLightFillsTheLampOfItsColourAndLeavesTheOthersDark) {
         EXPECT_GT(share, 0.05) << "lamp " << n << " shows its hatching";
       }
       for (int other = 0; other < 3; ++other) {
-        if (other != n) EXPECT_EQ(lamps[n].*own[other], 0) << "lamp " << n;
+        if (other == n) continue;
+        EXPECT_EQ(lamps[n].*own[other], 0) << "lamp " << n;
       }
     }
   }
