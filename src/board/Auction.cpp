@@ -31,6 +31,39 @@ constexpr const char* StrainLetters = "CDHSN";
 constexpr std::size_t ClearedCellLength = 14;
 constexpr int ClearedGridRows = 3;
 
+// The learner's calls wait while a computer seat's call does.
+bool KeepsInput() {
+  return Board.Pending == TPause::ComputerCall && Game.GameState == PhaseAuction;
+}
+
+// Keys that make or begin a call: a level digit, X, and the letters of the
+// strains and of pass in the window's language.
+bool IsCallKey(int key) {
+  if ((key >= '1' && key <= '7') || key == 'X') return true;
+  const std::size_t place = KeyPlace(BidKeyRow(Game.UILanguage), key);
+  return place != std::string_view::npos && int(place) <= KeyPass;
+}
+
+// The calls kept while the computer seats called, now that they have: at
+// South's turn each key or click is taken as if made now, in its order,
+// until one of its calls is accepted (the next computer seat's pause then
+// begins, or the auction ends); what is left, or all of it once the
+// auction is over, was not South's call and is refused with one beep.
+void HandleKeptInput() {
+  if (Board.KeptInput.empty()) return;
+  std::vector<TKeptInput> kept;
+  kept.swap(Board.KeptInput);
+  std::size_t next = 0;
+  while (next < kept.size() && Game.GameState == PhaseAuction && !Pausing()) {
+    const TKeptInput input = kept[next++];
+    if (input.Key != 0)
+      BidKeyDown(input.Key);
+    else
+      BidButClick(input.Panel);
+  }
+  if (next < kept.size()) BadKey();
+}
+
 void StartPause(TPause kind, double seconds) {
   Board.Pending = kind;
   ++Board.Token;
@@ -44,6 +77,27 @@ void ClearBidGrid() {
     for (std::string& cell : row) cell.assign(ClearedCellLength, ' ');
   grid.RowCount = ClearedGridRows;
   grid.CurrentRow = 0;
+}
+
+// Writes call number index (from 0) of the auction into its cell of the
+// grid in the window's words, with the cells a new row or the first call
+// clear or mark, and shows the grid down to the call's row.
+void WriteGridCell(TAuctionGrid& grid, int index, TBidCode call) {
+  const int c = Game.Dealer + index + 1;
+  const int column = c % 4;
+  const int row = Game.Dealer == West ? index / 4 : c / 4;
+  while (grid.Cells.size() <= std::size_t(row))
+    grid.Cells.push_back({std::string(ClearedCellLength, ' '), std::string(ClearedCellLength, ' '),
+                          std::string(ClearedCellLength, ' '), std::string(ClearedCellLength, ' ')});
+  auto& cells = grid.Cells[row];
+  if (column == 0) {
+    for (std::string& cell : cells) cell = " ";
+  } else if (index == 0) {
+    // The seats before the dealer in the first row.
+    for (int before = 0; before < column; ++before) grid.Cells[0][before] = {' ', EmDash, EmDash};
+  }
+  cells[column] = QvBidStr6(call, Board.Words);
+  grid.RowCount = row + 1;
 }
 
 // Nothing of an earlier play is left for the play flow to read: no claim
@@ -109,6 +163,8 @@ std::string ExpectedAuctionFault(const std::vector<std::string>& bids, TSeat dea
 }
 
 bool NewHandClick() {
+  // A call kept for the board on the table is not one for the next board.
+  DropKeptInput();
   Board.HandsDealt = true;
   if (!BiddingSystemOpen()) return false;
   // The generator's state before the deal: with the same sequence file,
@@ -224,8 +280,11 @@ void AdjustBidPad() {
 
 void AcceptBid() {
   BidToHuman();
+  // A computer seat's call waits; so do the learner's kept calls.
+  if (Pausing()) return;
   // Once only, whoever made the last call.
-  if (Game.GameState == PhaseAuction && !Pausing() && AuctionIsOver()) AfterBidding();
+  if (Game.GameState == PhaseAuction && AuctionIsOver()) AfterBidding();
+  HandleKeptInput();
 }
 
 void BidToHuman() {
@@ -260,22 +319,8 @@ void MakeBid() {
 
 void AddBid(int index) {
   TAuctionGrid& grid = Board.Grid;
-  const int c = Game.Dealer + index + 1;
-  const int column = c % 4;
-  const int row = Game.Dealer == West ? index / 4 : c / 4;
-  while (grid.Cells.size() <= std::size_t(row))
-    grid.Cells.push_back({std::string(ClearedCellLength, ' '), std::string(ClearedCellLength, ' '),
-                          std::string(ClearedCellLength, ' '), std::string(ClearedCellLength, ' ')});
-  auto& cells = grid.Cells[row];
-  if (column == 0) {
-    for (std::string& cell : cells) cell = " ";
-  } else if (Game.BidCount == 0) {
-    // The seats before the dealer in the first row.
-    for (int before = 0; before < column; ++before) grid.Cells[0][before] = {' ', EmDash, EmDash};
-  }
-  cells[column] = QvBidStr6(Game.CurCall, Board.Words);
+  WriteGridCell(grid, index, Game.CurCall);
   Game.AuctionSoFar.push_back(CallShortText(Game.CurCall));
-  grid.RowCount = row + 1;
   // The light shows the last call that carried one.
   const auto& lights = Game.Lights;
   if (std::size_t(Game.BidCount) < lights.size()) {
@@ -285,6 +330,16 @@ void AddBid(int index) {
       grid.CurrentRow = grid.RowCount - 1;
     }
   }
+}
+
+void RewordBidGrid() {
+  if (Game.GameState == PhaseNoBoard) return;  // no auction to show
+  TAuctionGrid& grid = Board.Grid;
+  const int rowInView = grid.CurrentRow;
+  ClearBidGrid();
+  for (std::size_t n = 0; n < Game.AuctionSoFar.size(); ++n)
+    WriteGridCell(grid, int(n), BidTextToCode(Game.AuctionSoFar[n]));
+  grid.CurrentRow = rowInView;
 }
 
 void AfterBidding() {
@@ -310,11 +365,18 @@ void Resume(std::uint32_t token) {
 void CancelPause() {
   Board.Pending = TPause::None;
   ++Board.Token;
+  Board.KeptInput.clear();
 }
+
+void DropKeptInput() { Board.KeptInput.clear(); }
 
 bool Pausing() { return Board.Pending != TPause::None; }
 
 void BidButClick(std::string_view panelName) {
+  if (KeepsInput()) {
+    Board.KeptInput.push_back({0, std::string(panelName.substr(0, 2))});
+    return;
+  }
   Game.BidBuffer = std::string(panelName.substr(0, 2));
   ProcessBid();
 }
@@ -413,6 +475,10 @@ bool BidKeyDown(int key) {
       ButTakeBackBidClick();
     else
       BadKey();
+    return true;
+  }
+  if (KeepsInput() && IsCallKey(key)) {
+    Board.KeptInput.push_back({key, {}});
     return true;
   }
   if (key >= '1' && key <= '7') {

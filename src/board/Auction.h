@@ -11,10 +11,16 @@
 // it; the window reads what to show from Board (BoardState.h) and Game.
 //
 // Pauses are never waited for here: a routine that must pause asks the
-// table to call Resume(token) once the time has passed and returns. Until
-// then the learner's calls, Help and Make Bid are refused; Backspace, a new
-// board and a rebid end the pause, and a Resume with an old token does
-// nothing.
+// table to call Resume(token) once the time has passed and returns. While a
+// computer seat's call waits, the learner's calls (bid-box clicks, and the
+// level, strain, pass and double keys) are kept, in order, and handled once
+// the computer seats have called: at South's turn each is taken as if made
+// then, until one of them is accepted; what is kept beyond it, or all of it
+// when the auction ends first, is refused with one beep. Help and Make Bid
+// are refused while any pause lasts, and so are calls during Make Bid's
+// own pause. Backspace, a new board and a rebid end the pause and drop what
+// was kept, a change of the window's language drops it too, and a Resume
+// with an old token does nothing.
 #pragma once
 
 #include <cstdint>
@@ -57,6 +63,11 @@ bool AuctionIsOver();
 // contract, the doubling and the declarer of the game state from it.
 void MakeBid();
 void AddBid(int index);
+// The auction grid written again from the calls made (AuctionSoFar) in the
+// words of the window's language (Board.Words), as AddBid wrote them; its
+// rows and the row kept in view stay. After a change of language, in the
+// auction, the play and at the end of the hand.
+void RewordBidGrid();
 void AfterBidding();
 
 // A pause ended (the table calls it with the token it was given).
@@ -65,6 +76,10 @@ void Resume(std::uint32_t token);
 // time comes (a new board, a rebid, a take-back, the window closing).
 void CancelPause();
 bool Pausing();
+// Drops the learner's calls kept during a computer seat's pause, without a
+// sound: for a new board, or after a change of the window's language (the
+// keys kept would mean other calls in it).
+void DropKeptInput();
 
 // The bid box. The panel names are "C1" .. "N7", "Pa" (Pass) and "XB"
 // (both double panels); only their first two characters count.

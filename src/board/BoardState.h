@@ -48,6 +48,14 @@ struct TCallWords {
   std::string PassButton = "&Pass";
 };
 
+// An input of the learner's kept while a computer seat's call waits: a key
+// of the bid box as BidKeyDown reads it (Key), or a click on a panel of
+// the bid box (Panel, the first two characters of its name).
+struct TKeptInput {
+  int Key = 0;
+  std::string Panel;
+};
+
 // The play pad's commands as they should show.
 struct TPlayButtons {
   bool TakeBack = false;    // "Take &Back"
@@ -94,6 +102,9 @@ struct TBoardState {
   // with another token than Token is stale and does nothing.
   TPause Pending = TPause::None;
   std::uint32_t Token = 0;
+  // The learner's calls made while computer seats' calls waited, in the
+  // order made; handled once South is to call (Auction.h).
+  std::vector<TKeptInput> KeptInput;
 };
 
 extern TBoardState Board;

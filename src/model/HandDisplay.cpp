@@ -45,6 +45,28 @@ int Scan(const THands& hand, int index, int step, bool otherSuit) {
   return index;
 }
 
+// The cards a layout shows: every control of 1..13 but the played ones
+// and the card on the table, by suit. A hand's own counts (Count) still
+// hold the card that has just gone to the table until the play counts it,
+// so the layouts measure the cards they draw: the hand keeps one place
+// from the moment its card leaves it to its next card.
+struct TShownCards {
+  std::array<int, 4> BySuit{};
+  int Cards = 0;
+  int Suits = 0;
+};
+
+TShownCards ShownCards(const THands& hand) {
+  TShownCards shown;
+  const auto& cards = CardsOf(hand).Cards;
+  for (int i = 1; i <= 13; ++i) {
+    if (cards[i].Played || i == hand.TableCard) continue;
+    if (shown.BySuit[cards[i].Suit & 3]++ == 0) ++shown.Suits;
+    ++shown.Cards;
+  }
+  return shown;
+}
+
 }  // namespace
 
 void ResetHandDisplay() { HandDisplayState = THandDisplayState{}; }
@@ -165,12 +187,13 @@ void ShowFaces(THands& hand) {
   view.Picture.Background = Game.TableColour;
 
   const bool sideways = Sideways(hand.Seat);
+  const TShownCards shown = ShownCards(hand);
   int x = image.Left, y;
   if (sideways) {
     y = image.Top - RowHeight;
   } else {
     y = image.Top;
-    const int width = hand.CardCount() * FaceUpStep + 61 + (hand.SuitsHeld() - 1) * SuitGap;
+    const int width = shown.Cards * FaceUpStep + 61 + (shown.Suits - 1) * SuitGap;
     x = width > table.Width ? image.Left + image.Width - width
                             : table.Left + (table.Width - width) / 2;
   }
@@ -192,7 +215,7 @@ void ShowFaces(THands& hand) {
     card.Left = x;
     card.Top = y;
     card.CornerColor = Game.TableColour;
-    const int count = hand.Suits[currentSuit & 3].Count;
+    const int count = shown.BySuit[currentSuit & 3];
     x += (sideways && count > 6) ? CrowdedRowWidth / count : FaceUpStep;
     card.Hilite = hand.ShowSelection && Game.ChosenCard == card.Tag &&
                   Game.PlayerToPlay == hand.Seat;
@@ -222,7 +245,7 @@ void ShowBacks(THands& hand, bool refresh) {
   else if (hand.Seat == West)
     x = WestIndent;
   else
-    x = (table.Left - image.Left) + (table.Width - (hand.CardCount() * BackStep + 61)) / 2;
+    x = (table.Left - image.Left) + (table.Width - (ShownCards(hand).Cards * BackStep + 61)) / 2;
   int y = 0;
 
   for (int i = 13; i >= 1; --i) {

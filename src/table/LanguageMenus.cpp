@@ -19,6 +19,7 @@
 #include "model/Paths.h"
 #include "table/About.h"
 #include "table/AlignGrid.h"
+#include "table/BidReview.h"
 #include "table/CardDeck.h"
 #include "table/HandView.h"
 #include "table/HelpWindow.h"
@@ -140,6 +141,12 @@ void TDeskTop::LanguageClick(QObject* sender) {
   DeskTopTexts().Apply(this, Game.Options.Language);
   TableComment->setText(comment);
   TakeCallWords();
+  // Calls the learner typed or clicked while a computer seat's call waits
+  // were made in the old language's letters: they are dropped.
+  board::DropKeptInput();
+  // The calls of the auction grid, and so of the review, in the new words.
+  board::RewordBidGrid();
+  RefreshBidReview();
   ChangeHelp();
   // Qt's own texts (message box buttons, the print dialog) follow.
   LoadQtTranslations(Game.Options.Language);
@@ -167,8 +174,16 @@ void TDeskTop::LanguageClick(QObject* sender) {
     FillBidBuf(Game.LastCall);
   }
 
-  // 10.
-  if (ScorePad->isVisibleTo(this)) ShowTheScore();
+  // 10. The score pad is written again where it lies: under the review of
+  // the auction when the learner has that open over it.
+  if (ScorePad->isVisibleTo(this)) {
+    const bool reviewOpen = CloseBidReview->isVisibleTo(this);
+    ShowTheScore();
+    if (reviewOpen) {
+      BidReviewPanel->raise();
+      CloseBidReview->raise();
+    }
+  }
   PrintTopLine();
 
   // 11. The face-up hands show their new honour letters.

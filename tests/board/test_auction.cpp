@@ -4,6 +4,8 @@
 // calls back, and the pauses of the computer seats.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BoardTestSupport.h"
 #include "board/BoardTexts.h"
 #include "model/Common.h"
@@ -79,6 +81,32 @@ TEST_F(AuctionTest, GridRowsAndDashesFollowTheDealer) {
   EXPECT_EQ(Board.Grid.Cells[3][1], "3~H");
   EXPECT_EQ(Cell(4, West), "Pass");  // the third closing pass
   EXPECT_EQ(Board.Grid.RowCount, 5);
+}
+
+TEST_F(AuctionTest, TheGridWrittenAgainInOtherWordsIsTheGridBidInThem) {
+  // The calls made are written again in the new words; everything else of
+  // the grid stays as the auction left it: the dashes, the rows, the row a
+  // light kept in view.
+  const TCallWords german{"Pass", "Kontra", "Rekontra", "&Pass"};
+  for (TSeat dealer : {West, North, South}) {
+    SCOPED_TRACE(int(dealer));
+    auto bid = [&](const TCallWords& words, bool toTheEnd) {
+      SetUp();
+      Board.Words = words;
+      StartBoard(SomeDeal, dealer, "1H,X,XX,P,P,2C,P,P,P", "Y,0,G,0,0,R");
+      if (toTheEnd) BidToTheEnd();
+    };
+    for (bool toTheEnd : {false, true}) {
+      bid(german, toTheEnd);
+      const TAuctionGrid inGerman = Board.Grid;
+      bid(TCallWords{}, toTheEnd);
+      Board.Words = german;
+      RewordBidGrid();
+      EXPECT_EQ(Board.Grid.Cells, inGerman.Cells) << toTheEnd;
+      EXPECT_EQ(Board.Grid.RowCount, inGerman.RowCount) << toTheEnd;
+      EXPECT_EQ(Board.Grid.CurrentRow, inGerman.CurrentRow) << toTheEnd;
+    }
+  }
 }
 
 TEST_F(AuctionTest, DoublePanelsOnlyForTheOpponentsAndRedoubleOnlyForTheDoubled) {
@@ -191,22 +219,108 @@ TEST_F(AuctionTest, ComputerCallsWaitTheirPauseOneAfterAnother) {
   EXPECT_TRUE(Pausing());
 }
 
-TEST_F(AuctionTest, WhileAComputerCallWaitsTheLearnersCallsAreRefused) {
+TEST_F(AuctionTest, WhileAComputerCallWaitsTheLearnersCallsWaitWithIt) {
   Game.DevMode = false;
   StartBoard(SomeDeal, East, "1H,1S");  // East opens; the learner's 1S comes next
   ASSERT_TRUE(Pausing());
-  // The learner's matching call may not make East's call for it.
+  // The learner's call may not make East's call for it, even where it is
+  // East's; Help and Make Bid are refused at once.
   BidButClick("H1");
+  BidKeyDown('1');
+  BidKeyDown('H');
   ButHelpBidClick();
   ButMakeBidClick();
-  Board.CardRankKey = "1";
-  BidKeyDown('H');
   EXPECT_EQ(Game.BidCount, 0);
-  EXPECT_EQ(Services.Beeps, std::vector<TBeep>(4, TBeep::Info));
+  EXPECT_EQ(Services.Beeps, std::vector<TBeep>(2, TBeep::Info));
   EXPECT_EQ(int(Board.Pad.Suggested), int(NoCall));
+  // East opens; at the learner's turn both kept calls are not his (1S).
   EndPause();
   EXPECT_EQ(Game.BidCount, 1);
+  EXPECT_EQ(Services.Beeps, std::vector<TBeep>(4, TBeep::Info));
+  EXPECT_EQ(int(Game.PlayerToPlay), South);
 }
+
+// South opens 1C; West, North, East call after their pauses; then South's
+// next call is the case's (1S, or a pass that ends the auction soon).
+struct KeptCase {
+  const char* Name;
+  TSeat Dealer;
+  const char* Bids;
+  const char* During;  // made in the pause after South's call ("[S1]" a click, "<" Backspace)
+  int Pauses;          // computer calls then made, one pause each
+  const char* After;   // made then
+  int Calls;           // calls made in the end
+  int Refusals;        // information beeps
+};
+
+void PrintTo(const KeptCase& c, std::ostream* out) { *out << c.Name; }
+
+class KeptCalls : public BoardTest, public ::testing::WithParamInterface<KeptCase> {
+ protected:
+  void Make(const std::string& inputs) {
+    std::size_t at = 0;
+    while (at < inputs.size()) {
+      const std::size_t end = std::min(inputs.find(' ', at), inputs.size());
+      const std::string input = inputs.substr(at, end - at);
+      at = end + 1;
+      if (input == "<")
+        BidKeyDown(KeyBackspace);
+      else if (input == "rebid")
+        EOBRebidClick();
+      else if (input.front() == '[')
+        BidButClick(input.substr(1, 2));
+      else
+        BidKeyDown(input.front());
+    }
+  }
+};
+
+constexpr const char* SouthThenOneSpade = "1C,P,1H,P,1S,P,2S,P,P,P";
+constexpr const char* SouthThenPass = "1C,P,1H,P,P,P";
+
+TEST_P(KeptCalls, AreHandledOnceTheComputerSeatsHaveCalled) {
+  const KeptCase& c = GetParam();
+  Game.DevMode = false;
+  Clock.Set(100);
+  StartBoard(SomeDeal, c.Dealer, c.Bids);
+  while (Pausing()) EndPause();
+  ExpectedCall();
+  BidButClick(PanelNameOfCall(Game.CurCall));  // South's call
+  const int calls = Game.BidCount;
+  Make(c.During);
+  EXPECT_EQ(Game.BidCount, c.Pauses ? calls : c.Calls);  // nothing made meanwhile
+  for (int n = 1; n <= c.Pauses; ++n) {
+    ASSERT_TRUE(Pausing());
+    // Each computer call waits its own 1.5 seconds; the kept calls wait
+    // through all of them.
+    EXPECT_DOUBLE_EQ(Table.Waits.back().Seconds, 1.5);
+    EXPECT_DOUBLE_EQ(Table.Waits.back().Start, Clock.Now());
+    EndPause();
+    if (n < c.Pauses) {
+      EXPECT_EQ(Game.BidCount, calls + n);
+      EXPECT_TRUE(Services.Beeps.empty());
+    }
+  }
+  Make(c.After);
+  EXPECT_EQ(Game.BidCount, c.Calls);
+  EXPECT_EQ(std::count(Services.Beeps.begin(), Services.Beeps.end(), TBeep::Info), c.Refusals);
+  EXPECT_TRUE(Board.KeptInput.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Auction, KeptCalls,
+    ::testing::Values(
+        KeptCase{"PassMadeInWestsPause", South, SouthThenPass, "P", 3, "", 5, 0},
+        KeptCase{"BidTyped", South, SouthThenOneSpade, "1 S", 3, "", 5, 0},
+        KeptCase{"BidClicked", South, SouthThenOneSpade, "[S1]", 3, "", 5, 0},
+        KeptCase{"LevelKeptStrainTypedAtSouthsTurn", South, SouthThenOneSpade, "1", 3, "S", 5, 0},
+        KeptCase{"WrongCall", South, SouthThenOneSpade, "P", 3, "", 4, 1},
+        KeptCase{"WrongCallThenTheRightOne", South, SouthThenOneSpade, "[Pa] 1 S", 3, "", 5, 1},
+        KeptCase{"CallBeyondTheAcceptedOne", South, SouthThenOneSpade, "1 S P", 3, "", 5, 1},
+        KeptCase{"AuctionEndsFirst", East, "1H,P,P,P", "P", 2, "", 4, 1},
+        KeptCase{"BackspaceTakesBackAndDropsIt", South, SouthThenOneSpade, "P <", 0, "", 0, 0},
+        KeptCase{"RebidDropsIt", South, SouthThenOneSpade, "1 S rebid", 0, "", 0, 0}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(AuctionTest, AStalePauseDoesNothing) {
   Game.DevMode = false;

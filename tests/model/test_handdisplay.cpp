@@ -291,16 +291,17 @@ TEST_F(HandDisplayTest, FaceDownHandsBecomeAFanOfBacks) {
   ShowBacks(Game.Hands[East], false);
   ShowBacks(Game.Hands[West], false);
 
-  // North: (300 - 150) + (400 - (13 x 10 + 61)) div 2 = 254; cards 13 down
-  // to 1, the card on the table left out.
+  // North: cards 13 down to 1, the card on the table left out; the twelve
+  // backs are centred as twelve, (300 - 150) + (400 - (12 x 10 + 61)) div 2
+  // = 259, also before the play has counted the card on the table.
   const THandPicture& north = HandDisplayState.Seats[North].Picture;
   ASSERT_EQ(north.Backs.size(), 12u);
-  EXPECT_EQ(north.Backs[0], (TPoint{254, 0}));
-  EXPECT_EQ(north.Backs[11], (TPoint{364, 0}));
+  EXPECT_EQ(north.Backs[0], (TPoint{259, 0}));
+  EXPECT_EQ(north.Backs[11], (TPoint{369, 0}));
   EXPECT_TRUE(north.Across);
   EXPECT_EQ(north.BackDesign, 7);
-  EXPECT_EQ(Card(North, 12).Left, 254);
-  EXPECT_EQ(Card(North, 1).Left, 364);
+  EXPECT_EQ(Card(North, 12).Left, 259);
+  EXPECT_EQ(Card(North, 1).Left, 369);
   for (int i = 1; i <= 12; ++i) {
     EXPECT_FALSE(Card(North, i).Visible);
     EXPECT_TRUE(Card(North, i).ShowBack);
@@ -369,7 +370,9 @@ TEST_F(HandDisplayTest, PlayedCardMovesToTheTable) {
   EXPECT_FALSE(card.Enabled);
   EXPECT_FALSE(card.ShowBack);
   EXPECT_EQ(card.CornerColor, 0x808000);  // the table panel's colour, not the window's
-  EXPECT_EQ(Card(South, 2).Left, 327 + 17);  // the fan starts again without it
+  // The hand is laid out again as the twelve cards it shows: 12 x 18 + 61
+  // + 3 x 17 = 328 wide, centred from 336 on the panel (300, 400 wide).
+  EXPECT_EQ(Card(South, 2).Left, 336 + 17);
 
   // Taken back, the card shows in its hand again.
   ShowTakenBackCard(south, MakeCard(14, Spades));
@@ -381,6 +384,48 @@ TEST_F(HandDisplayTest, PlayedCardMovesToTheTable) {
   ShowTakenBackCard(south, MakeCard(13, Spades));
   EXPECT_TRUE(Card(South, 2).Visible);
   EXPECT_TRUE(Card(South, 2).ShowBack);
+}
+
+TEST_F(HandDisplayTest, AHandKeepsItsPlaceFromTheCardOnTheTableToTheNextLayout) {
+  // The card goes to the table before the play counts it (its suit's Count
+  // still holds it); every later layout comes after. Both put the rest of
+  // the hand in the same place: a singleton's suit leaves a North-South
+  // row, a face-down fan closes up, a crowded East row of seven becomes a
+  // row of six.
+  struct {
+    const char* Name;
+    TSeat Seat;
+    bool FaceUp;
+    const char* Cards;
+    TCardCode OnTable;
+  } cases[] = {
+      {"South's singleton", South, true, "AKQ2.JT98.5432.8", MakeCard(8, Clubs)},
+      {"North face down", North, false, "AKQ2.JT9.543.876", MakeCard(12, Spades)},
+      {"East's seven hearts", East, true, "AKQ.JT98765..432", MakeCard(9, Hearts)},
+  };
+  Game.GameState = PhasePlay;
+  Game.Trump = NoTrump;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    GiveHand(c.Seat, c.Cards);
+    THands& hand = Game.Hands[c.Seat];
+    hand.FaceUp = c.FaceUp;
+    BuildCards(hand);
+    hand.TableCard = std::uint8_t(IndexOfCard(hand, c.OnTable));
+    ASSERT_NE(hand.TableCard, 0);
+    ShowCardOnTable(hand);
+    const THandCards onTable = CardsOf(hand);
+    // The play counts the card; the next layout (an arrow key, Hint).
+    hand.Suits[CardSuit(c.OnTable)].Count -= 1;
+    hand.Suits[CardSuit(c.OnTable)].Holding &= ~CardBit(c.OnTable);
+    RedrawHand(hand, true);
+    for (int i = 1; i <= 13; ++i) {
+      if (i == hand.TableCard) continue;
+      EXPECT_EQ(Card(c.Seat, i).Left, onTable.Cards[i].Left) << i;
+      EXPECT_EQ(Card(c.Seat, i).Top, onTable.Cards[i].Top) << i;
+    }
+    EXPECT_EQ(CardsOf(hand).Picture.Backs, onTable.Picture.Backs);
+  }
 }
 
 TEST_F(HandDisplayTest, EnableCardsOnlyVisibleCardsOffTheTable) {

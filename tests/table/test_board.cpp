@@ -4,6 +4,7 @@
 // the card widgets to the score pad; the pauses of the computer seats; the
 // seed dialog; the test-play window.
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -11,6 +12,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
+#include <map>
 
 #include "TableTestSupport.h"
 #include "board/Auction.h"
@@ -27,6 +30,7 @@
 #include "table/BidReview.h"
 #include "table/BoardPanel.h"
 #include "table/HandView.h"
+#include "table/LanguageMenus.h"
 #include "table/NewSeed.h"
 #include "table/SavedHandChooser.h"
 #include "table/Program.h"
@@ -108,6 +112,29 @@ class BoardAtTheTable : public TableTest {
     }
     desktop->EOBStart->click();
   }
+  // The expected auction's call number index (a pass once it runs out).
+  static TBidCode ExpectedCallAt(int index) {
+    const auto& bids = board::Board.BidList;
+    return BidTextToCode(std::size_t(index) < bids.size() ? bids[index] : "P");
+  }
+  // A board from the seed on, at South's turn, on which South calls again
+  // after West, North and East without the auction ending, the call that
+  // South makes then being a pass when passNext is set. The computer seats
+  // before South have called.
+  void DealToSouthsTurnBeforeThreeCalls(std::uint32_t seed, bool passNext) {
+    for (;; ++seed) {
+      ASSERT_LT(seed, 400u);
+      Pauses.Waits.clear();  // an earlier board's, which would do nothing now
+      Deal(seed);
+      while (Game.CurrentHand->Seat != South) Pauses.RunAll();
+      TAuctionState ahead = board::Board.Auction;
+      for (int n = 0; n < 4 && !ahead.IsOver(); ++n)
+        ahead.Record(ExpectedCallAt(Game.BidCount + n));
+      const TBidCode next = ExpectedCallAt(Game.BidCount + 4);
+      if (!ahead.IsOver() && (!passNext || next == CallPass)) return;
+    }
+  }
+
   // The card widget of the seat's card.
   TMyCard* CardWidget(TSeat seat, TCardCode card) {
     const int index = IndexOfCard(Game.Hands[seat], card);
@@ -237,6 +264,59 @@ TEST_F(BoardAtTheTable, ABoardIsPlayedByClicksOnTheCards) {
   EXPECT_TRUE(desktop->PrintHandMenu->isEnabled());
 }
 
+TEST_F(BoardAtTheTable, SouthsHandStaysWhereItIsDrawnAfterACardIsPlayed) {
+  Start();
+  Deal(777);
+  BidByClicksAndStartPlay();
+  ASSERT_EQ(Game.GameState, PhasePlay);
+  // Plays on (hints for the learner's seats, Enter to clear a trick) until
+  // South is to play a card of a trick after the first.
+  auto playToSouthsTurn = [&](int fromCard) {
+    for (int guard = 0; guard < 100; ++guard) {
+      if (Game.TableFull) {
+        Key(Qt::Key_Return);
+      } else if (Game.PlayerToPlay == South && Game.CardsPlayed >= fromCard) {
+        return;
+      } else {
+        desktop->ButHintClick();
+        desktop->ButPlayHintClick();
+      }
+    }
+    FAIL() << "South never came to play";
+  };
+  // Where South's cards in the hand stand (left, top), by card.
+  auto southsHand = [&] {
+    std::map<TCardCode, std::pair<int, int>> at;
+    for (int index = 1; index <= 13; ++index) {
+      const TMyCard* card = desktop->TableHands()->Card(South, index);
+      if (card->isVisible() && index != Game.Hands[South].TableCard)
+        at[card->Tag()] = {card->x(), card->y()};
+    }
+    return at;
+  };
+  playToSouthsTurn(4);
+  TMyCard* card = CardWidget(South, Game.ChosenCard);
+  ASSERT_NE(card, nullptr);
+  Click(card, {10, 10});
+  ASSERT_EQ(Game.Hands[South].TableCard, IndexOfCard(Game.Hands[South], card->Tag()));
+  const auto drawn = southsHand();
+  ASSERT_EQ(drawn.size(), std::size_t(Game.Hands[South].CardCount()));
+  // Each later drawing of the hand puts every card where it stood.
+  playToSouthsTurn(Game.CardsPlayed);
+  const struct {
+    const char* Name;
+    std::function<void()> Draw;
+  } redraws[] = {
+      {"South's next turn", [] {}},
+      {"an arrow key", [&] { Key(Qt::Key_Left); }},
+      {"Hint", [&] { desktop->ButHintClick(); }},
+  };
+  for (const auto& redraw : redraws) {
+    redraw.Draw();
+    EXPECT_EQ(southsHand(), drawn) << redraw.Name;
+  }
+}
+
 TEST_F(BoardAtTheTable, AKeyMadeWhileTheProgramThinksWaitsForTheEventLoop) {
   Start();
   Deal(777);
@@ -341,7 +421,7 @@ TEST_F(BoardAtTheTable, ComputerCallsWaitOnTimersThatClosingTheWindowEnds) {
   Start(false);
   Deal(99);
   // Every computer call of the auction's start waits its 1.5 seconds; the
-  // window takes no call meanwhile.
+  // window makes no call meanwhile (the learner's waits for South's turn).
   while (Game.CurrentHand->Seat != South) {
     ASSERT_EQ(Pauses.Waits.size(), 1u);
     EXPECT_DOUBLE_EQ(Pauses.Waits[0].Seconds, 1.5);
@@ -362,6 +442,106 @@ TEST_F(BoardAtTheTable, ComputerCallsWaitOnTimersThatClosingTheWindowEnds) {
   desktop->close();
   Pauses.RunAll();
   EXPECT_EQ(Game.BidCount, calls);
+}
+
+TEST_F(BoardAtTheTable, APassPressedWhileWestPausesIsSouthsNextCallOnTheTimers) {
+  Start(false);
+  DealToSouthsTurnBeforeThreeCalls(1, true);
+  const int south = Game.BidCount;  // South's call, then West, North, East, then South's pass
+  // The pauses run on the program's timers and clock from here.
+  SetPauser(nullptr);
+  SetProgramClock(nullptr);
+  board::ExpectedCall();
+  Click(desktop->BidPad->Panel(Game.CurCall));
+  ASSERT_EQ(Game.BidCount, south + 1);
+  ASSERT_TRUE(board::Pausing());
+  // P a moment into West's pause: the window takes the key while it waits,
+  // and keeps it.
+  bool pressed = false;
+  QTimer::singleShot(300, desktop.get(), [&] {
+    Key(Qt::Key_P);
+    pressed = true;
+    EXPECT_TRUE(board::Pausing());
+    EXPECT_EQ(Game.BidCount, south + 1);
+  });
+  // Where each computer seat's pause began (the steady clock's time of the
+  // call before it): West's, North's, East's, and West's again after
+  // South's pass.
+  std::vector<double> pausedAt = {Game.ShowTime};
+  QElapsedTimer guard;
+  guard.start();
+  while (Game.BidCount < south + 5 && guard.elapsed() < 10000) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    if (Game.ShowTime != pausedAt.back()) pausedAt.push_back(Game.ShowTime);
+  }
+  ASSERT_TRUE(pressed);
+  ASSERT_EQ(Game.BidCount, south + 5);
+  ASSERT_EQ(pausedAt.size(), 4u);
+  // West, North and East each called 1.5 seconds after the call before;
+  // South's pass followed East's at once, without a pause of its own
+  // (which would put West's next pause 3 seconds after East's) or a beep.
+  for (int n = 1; n <= 3; ++n) EXPECT_GE(pausedAt[n] - pausedAt[n - 1], 1.5) << n;
+  EXPECT_LT(pausedAt[3] - pausedAt[2], 3.0);
+  EXPECT_EQ(Game.AuctionSoFar[south + 4], "P");
+  EXPECT_EQ(TableServices().BeepCount(), 0);
+  EXPECT_TRUE(board::Pausing());  // West's next call waits
+}
+
+TEST_F(BoardAtTheTable, ACallMadeWhileTheComputerSeatsPauseWaitsForSouthsTurn) {
+  enum class TInput { Click, WrongKeys, KeysThenLanguage };
+  const struct {
+    const char* Name;
+    TInput Input;
+    int CallsBySouth;  // South's calls made at the end
+    int Beeps;
+  } cases[] = {
+      {"a click on the bid box", TInput::Click, 2, 0},
+      {"the keys of a call that is not South's", TInput::WrongKeys, 1, 1},
+      {"a language switch drops the call", TInput::KeysThenLanguage, 1, 0},
+  };
+  Start(false);
+  QAction* english = nullptr;
+  QAction* danish = nullptr;
+  for (QAction* item : desktop->LanguageItems) {
+    if (TagOf(item) == LanguageTagBase) english = item;
+    if (TagOf(item) == LanguageTagBase + 1) danish = item;
+  }
+  ASSERT_TRUE(english && danish);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    english->trigger();
+    DealToSouthsTurnBeforeThreeCalls(1, false);
+    const int south = Game.BidCount;
+    const TBidCode next = ExpectedCallAt(south + 4);
+    board::ExpectedCall();
+    Click(desktop->BidPad->Panel(Game.CurCall));
+    TableServices().ResetBeepCount();
+    ASSERT_EQ(Pauses.Waits.size(), 1u);  // West's call waits
+    switch (c.Input) {
+      case TInput::Click: Click(desktop->BidPad->Panel(next)); break;
+      case TInput::WrongKeys:
+        // Seven no trump, never South's call on these boards.
+        ASSERT_NE(next, quintrel::MakeBid(7, NoTrump));
+        Key(Qt::Key_7);
+        Key(Qt::Key_N);
+        break;
+      case TInput::KeysThenLanguage:
+        Key(Qt::Key_P);
+        danish->trigger();
+        break;
+    }
+    EXPECT_EQ(Game.BidCount, south + 1);
+    for (int computer = 1; computer <= 3; ++computer) {
+      ASSERT_EQ(Pauses.Waits.size(), 1u) << computer;
+      EXPECT_DOUBLE_EQ(Pauses.Waits[0].Seconds, 1.5);
+      Pauses.RunAll();
+    }
+    EXPECT_EQ(Game.BidCount, south + 3 + c.CallsBySouth);
+    EXPECT_EQ(TableServices().BeepCount(), c.Beeps);
+    if (c.CallsBySouth == 2) {
+      EXPECT_EQ(BidTextToCode(Game.AuctionSoFar[south + 4]), next);
+    }
+  }
 }
 
 TEST_F(BoardAtTheTable, AChosenSystemDealsTheNextBoardOnlyOnceBoardsWereDealt) {

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -17,6 +18,7 @@
 #include "dealer/ZetUnit.h"
 #include "model/HandData.h"
 #include "table/About.h"
+#include "table/BidReview.h"
 #include "table/AlignGrid.h"
 #include "table/HelpWindow.h"
 #include "table/LanguageMenus.h"
@@ -113,6 +115,88 @@ TEST_F(LanguageTest, ASwitchInMidPlayRedrawsWhatTheTableComposed) {
   EXPECT_EQ(desktop->HelpFileName, "French.html");
   // The switch is not saved; the settings keep the language they had.
   EXPECT_EQ(ReadBytes(Dir / "Options.DAT")[0x11], 0);  // the language byte
+}
+
+// A language's words for the calls in the auction grid: a bid shows as its
+// level, "~" and strain letter, the other calls as the language writes them.
+struct TCallWordsShown {
+  int Language;
+  const char* Pass;
+  const char* Double;
+  const char* Redouble;
+};
+constexpr TCallWordsShown FrenchCalls{3, "Passe", "Contre", "Surc."};
+constexpr TCallWordsShown DanishCalls{1, "Pas", "D", "RD"};
+
+// The calls the auction grid shows, read as the learner reads them: row by
+// row from West to South, blanks and the dashes before the dealer passed
+// over.
+std::vector<std::string> CallsShown(const TDeskTop& desktop) {
+  std::vector<std::string> calls;
+  for (int row = 0; row < desktop.BidReview->RowCount(); ++row)
+    for (int column = 0; column < 4; ++column) {
+      const std::string& text = desktop.BidReview->Cell(column, row).Text;
+      if (text.find_first_not_of(' ') == std::string::npos || text[1] == '\x97') continue;
+      calls.push_back(text);
+    }
+  return calls;
+}
+
+// The calls made so far as the grid should show them in the words.
+std::vector<std::string> CallsIn(const TCallWordsShown& words) {
+  std::vector<std::string> calls;
+  for (const std::string& call : Game.AuctionSoFar)
+    calls.push_back(call == "P"    ? words.Pass
+                    : call == "X"  ? words.Double
+                    : call == "XX" ? words.Redouble
+                                   : std::string{call[0], '~', call[1]});
+  return calls;
+}
+
+TEST_F(LanguageTest, TheAuctionGridAndItsReviewShowTheCallsInTheNewLanguage) {
+  enum class TMoment { Auction, Play, HandOver };
+  const struct {
+    const char* Name;
+    TMoment Moment;
+  } cases[] = {{"in the auction", TMoment::Auction},
+               {"during the play", TMoment::Play},
+               {"at the end of the hand", TMoment::HandOver}};
+  Start([](TOptionsRec& o) { o.Language = FrenchCalls.Language; });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    if (c.Moment == TMoment::Auction) {
+      // A board on which a computer seat has passed before South's call.
+      for (std::uint32_t seed = 100;; ++seed) {
+        ASSERT_LT(seed, 200u);
+        Game.Random.Seed = seed;
+        desktop->NewHandClick();
+        const auto& made = Game.AuctionSoFar;
+        if (Game.GameState == PhaseAuction && std::count(made.begin(), made.end(), "P") > 0) break;
+      }
+    } else {
+      DealAndBid(4242);
+      if (c.Moment == TMoment::Play) {
+        PlayTricks(1);
+      } else {
+        desktop->EOBStartClick();
+        desktop->TPPClaimClick();
+        ASSERT_EQ(Game.GameState, PhaseHandOver);
+      }
+      desktop->ReviewBidding->trigger();
+      ASSERT_FALSE(desktop->BidReviewPanel->isHidden());
+    }
+    ASSERT_EQ(CallsShown(*desktop), CallsIn(FrenchCalls));
+    for (const TCallWordsShown& words : {DanishCalls, FrenchCalls}) {
+      Choose(words.Language);
+      EXPECT_EQ(CallsShown(*desktop), CallsIn(words)) << "language " << words.Language;
+      // The grid is what the table shows, nothing lies over it.
+      ASSERT_FALSE(desktop->BidReviewPanel->isHidden());
+      const QWidget* top = desktop->Table->childAt(desktop->BidReviewPanel->geometry().center());
+      EXPECT_TRUE(top == desktop->BidReviewPanel || desktop->BidReviewPanel->isAncestorOf(top))
+          << "language " << words.Language << ": " << (top ? top->objectName().toStdString() : "");
+    }
+    if (c.Moment != TMoment::Auction) desktop->CloseBidReview->click();
+  }
 }
 
 TEST_F(LanguageTest, TheScorePadIsWrittenAgainInTheNewLanguage) {
