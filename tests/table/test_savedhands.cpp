@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cerrno>
@@ -48,6 +49,23 @@ void Click(TSortGridView& view, int col, int row, Qt::KeyboardModifiers modifier
                       Qt::NoButton, modifiers);
   QApplication::sendEvent(view.viewport(), &release);
 }
+
+// A double-click as the platform delivers it: press, release, double-click,
+// release.
+void DoubleClick(TSortGridView& view, int col, int row) {
+  const QPointF at = QRectF(view.CellRect(col, row)).center();
+  const QPointF global = view.viewport()->mapToGlobal(at);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                            QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+    const bool down = type != QEvent::MouseButtonRelease;
+    QMouseEvent event(type, at, global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &event);
+  }
+}
+
+// Saved boards 1 .. count, each with a comment.
+std::string Boards(int count);
 
 class SavedHandWindows : public TableTest {
  protected:
@@ -130,10 +148,6 @@ TEST_F(SavedHandWindows, ChooserListsTheBoardsAndMarksTheClickedOnes) {
   board::TSortGrid& grid = chooser.Chooser().SH;
   EXPECT_EQ(grid.Cell(0, 0), "Donne");
   EXPECT_EQ(grid.Cell(0, 3), "9");
-  // The last column takes what the others leave of the grid.
-  int widths = 0;
-  for (int c = 0; c < 4; ++c) widths += grid.ColWidth(c) + 2;
-  EXPECT_EQ(widths, chooser.SH->width() - 2);
 
   Click(*chooser.SH, 1, 3);                          // board 9
   Click(*chooser.SH, 1, 2, Qt::ControlModifier);     // and board 2
@@ -141,6 +155,83 @@ TEST_F(SavedHandWindows, ChooserListsTheBoardsAndMarksTheClickedOnes) {
   chooser.BitBtn1->click();
   EXPECT_EQ(ini.SectionNames(), (std::vector<std::string>{"1", "10"}));
   EXPECT_EQ(chooser.result(), QDialog::Accepted);
+}
+
+std::string Boards(int count) {
+  std::string text;
+  for (int n = 1; n <= count; ++n)
+    text += Section(std::to_string(n), "4S", "620", "board number " + std::to_string(n));
+  return text;
+}
+
+TEST_F(SavedHandWindows, ChooserColumnsEndInsideTheRoomTheViewHas) {
+  struct TCase {
+    int boards;
+    bool scrollBar;  // not every row fits in the view
+  };
+  for (const TCase c : {TCase{3, false}, TCase{25, true}}) {
+    SCOPED_TRACE(c.boards);
+    board::TIniFile ini(Boards(c.boards));
+    TGetSavedHandForm chooser(nullptr, ini, false, 1);
+    chooser.show();
+    chooser.FormActivate();
+    QApplication::processEvents();
+    EXPECT_EQ(chooser.SH->verticalScrollBar()->isVisible(), c.scrollBar);
+    // The cells' room: the view inside its frame, less the bar when it shows.
+    QWidget* cells = chooser.SH->viewport();
+    EXPECT_EQ(cells->width(), chooser.SH->width() - 2 * chooser.SH->frameWidth() -
+                                  (c.scrollBar ? chooser.SH->verticalScrollBar()->width() : 0));
+    // The line after the Comment column, as drawn in the title row: the
+    // rightmost grid line there, a few pixels inside the view's right edge
+    // (a column that ran on under the bar would leave the line after the
+    // Score column as the rightmost one).
+    const QImage shown = cells->grab().toImage();
+    const QRgb line = chooser.SH->palette().color(QPalette::Dark).rgb();
+    const int y = chooser.Chooser().SH.RowHeight(0) / 2;
+    int rightmost = -1;
+    for (int x = 0; x < shown.width(); ++x)
+      if (shown.pixel(x, y) == line) rightmost = x;
+    EXPECT_GE(rightmost, cells->width() - 8);
+    EXPECT_LT(rightmost, cells->width());
+    chooser.reject();
+  }
+}
+
+TEST_F(SavedHandWindows, DoubleClickPlaysABoardButOnlyMarksOneToDelete) {
+  Start(Boards(6));
+  SetPlayerName(Game.Options, "Anna");
+  // Delete a Saved Hand: the double-click on board 3 marks it and erases
+  // nothing; OK then erases board 3 alone.
+  TableServices().DialogRunner = [](QDialog& dialog) {
+    auto& chooser = dynamic_cast<TGetSavedHandForm&>(dialog);
+    chooser.show();
+    chooser.FormActivate();
+    DoubleClick(*chooser.SH, 3, 3);
+    EXPECT_TRUE(chooser.isVisible());
+    EXPECT_EQ(chooser.result(), 0);
+    EXPECT_EQ(board::SavedHands().File.Ini().SectionNames().size(), 6u);
+    EXPECT_TRUE(chooser.Chooser().SH.RowHighlighted(3));
+    EXPECT_EQ(chooser.ChosenSection(), "3");
+    chooser.BitBtn1->click();
+    return chooser.result();
+  };
+  desktop->DeleteaSavedHandClick();
+  EXPECT_EQ(board::SavedHands().File.Ini().SectionNames(),
+            (std::vector<std::string>{"1", "2", "4", "5", "6"}));
+
+  // Play a Saved Hand: the double-click on a board plays it at once.
+  TableServices().DialogRunner = [](QDialog& dialog) {
+    auto& chooser = dynamic_cast<TGetSavedHandForm&>(dialog);
+    chooser.show();
+    chooser.FormActivate();
+    DoubleClick(*chooser.SH, 3, 4);  // board 5
+    EXPECT_FALSE(chooser.isVisible());
+    return chooser.result();
+  };
+  Game.BoardNo = 30;
+  desktop->ButSavedHandClick();
+  EXPECT_EQ(Game.BoardNo, 5);
+  EXPECT_EQ(desktop->TableComment->text(), "board number 5");
 }
 
 TEST_F(SavedHandWindows, SaveWritesTheBoardWithTheComment) {
