@@ -96,7 +96,14 @@ TSetupOptions::TSetupOptions(QWidget* owner, QString newPlayerMsg)
   PickColour = [this](std::int32_t current) -> std::optional<std::int32_t> {
     const QColor start = current < 0 ? ColourOf(std::int32_t(BackKeyColour(BackPreview->BackDesign())))
                                      : ColourOf(current);
-    const QColor chosen = QColorDialog::getColor(start, this);
+    // The colour dialog belongs to the preferences: it stands over them,
+    // and they stay in view behind it, never behind the main window. Qt's
+    // own dialog, so that every desktop stacks it with its owner.
+    QColorDialog dialog(start, this);
+    dialog.setObjectName(QStringLiteral("ColorDialog"));
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (TableServices().RunModal(dialog) != QDialog::Accepted) return std::nullopt;
+    const QColor chosen = dialog.selectedColor();
     if (!chosen.isValid()) return std::nullopt;
     return ValueOf(chosen);
   };

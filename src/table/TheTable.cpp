@@ -563,7 +563,7 @@ void TDeskTop::ExitMenuClick() {
 
 void TDeskTop::SetupOptions1Click() {
   TSetupOptions dialog(this, NewPlayerMsg);
-  if (dialog.exec() == QDialog::Accepted) {
+  if (TableServices().RunModal(dialog) == QDialog::Accepted) {
     PrintTopLine();
     ApplyOptions();
     quintrel::ApplyCardBacks();
