@@ -48,8 +48,7 @@ QLabel* Label(QWidget* parent, const char* name, int left, int top, int width, i
 
 }  // namespace
 
-TSetupOptions::TSetupOptions(QWidget* owner, QString newPlayerMsg)
-    : QDialog(owner), newPlayerMsg_(std::move(newPlayerMsg)) {
+TSetupOptions::TSetupOptions(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("SetupOptions"));
   setFixedSize(533, 323);
   panel_ = new TPanel(this, QStringLiteral("Panel1"), 1);
@@ -250,7 +249,7 @@ void TSetupOptions::NewPlayerClick() {
 void TSetupOptions::OKBtnClick() {
   TOptionsRec& options = Game.Options;
   if (PlayerNameText(options).empty()) {
-    TableServices().Message(newPlayerMsg_);
+    TableServices().ShowMessage(MakeMessage(TMsg::NewPlayerName));
     return;
   }
   options.ThinkTime = std::uint8_t(SkillBar->value());
@@ -258,7 +257,7 @@ void TSetupOptions::OKBtnClick() {
   if (CardBack->currentIndex() >= 0) options.DeckBack = std::uint8_t(CardBack->currentIndex());
   options.DeckBackColor = BackPreview->BackColor();
   const TIoResult saved = SaveOptions();
-  if (!saved) TableServices().Message(FromCore(saved.Message));
+  if (!saved) TableServices().ShowMessage(saved.Problem);
   accept();
 }
 

@@ -264,7 +264,7 @@ TEST_F(SavedHandWindows, UnreadableFileIsToldOnceAndASaveIsRefused) {
   LoadSyntheticDeck();
   desktop = std::make_unique<TDeskTop>(new TSplashScreen);
   desktop->show();
-  const QString reason = QString::fromLatin1(std::strerror(EISDIR));
+  const QString reason = QStringLiteral("it is a folder");  // EISDIR
   const auto told = [&] {
     return std::count_if(TableServices().Prompts.begin(), TableServices().Prompts.end(),
                          [&](const QString& p) { return p.contains(QString::fromStdString(folder)); });
@@ -342,6 +342,51 @@ TEST_F(SavedHandWindows, ReplayStartsTheSavedBoardOrSaysWhyItCannot) {
   EXPECT_EQ(Game.GameState, PhaseAuction);
 }
 
+// The messages about saved boards speak the window's language: a board
+// refused after a switch to Danish, an unreadable file told of at the
+// start in French.
+TEST_F(SavedHandWindows, MessagesAboutSavedBoardsSpeakTheWindowsLanguage) {
+  std::string damaged = Section("8", "4S", "620", "");
+  damaged.replace(damaged.find("Deal=N:A643"), 11, "Deal=N:AA43");  // the ace of spades twice
+  Start(Section("2", "4S", "620", "") + damaged);
+  SetPlayerName(Game.Options, "Anna");
+  QAction* danish = desktop->findChild<QAction*>(QStringLiteral("Danish"));
+  ASSERT_NE(danish, nullptr);
+  danish->trigger();
+  TableServices().DialogRunner = [](QDialog& dialog) {
+    auto& chooser = dynamic_cast<TGetSavedHandForm&>(dialog);
+    chooser.show();
+    chooser.FormActivate();
+    EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Fra filen \"Gem spil\""));
+    Click(*chooser.SH, 0, 2);  // board 8
+    return int(QDialog::Accepted);
+  };
+  desktop->ButSavedHandClick();
+  EXPECT_EQ(TableServices().Prompts,
+            std::vector<QString>{QStringLiteral("Det gemte spil 8 kan ikke spilles: dets kortfordeling er "
+                                                "beskadiget. Kortet \u2660A er givet to gange.")});
+  desktop.reset();
+  board::ResetProgramState();
+
+  // A folder where the file should be, and the settings in French.
+  const std::string folder = Dir / "Saved Hands.INI";
+  std::filesystem::remove(folder);
+  std::filesystem::create_directory(folder);
+  InitModules(Dir.Path());
+  ASSERT_TRUE(SetDefaultOptions());
+  Game.Options.Language = 3;
+  ASSERT_TRUE(SaveOptions());
+  desktop = std::make_unique<TDeskTop>(new TSplashScreen);
+  TableServices().Prompts.clear();
+  desktop->show();
+  EXPECT_EQ(TableServices().Prompts,
+            std::vector<QString>{QStringLiteral("Les donnes enregistrées dans \"%1\" ne peuvent pas être lues : "
+                                                "c'est un dossier. Le programme continue sans les donnes qui y sont "
+                                                "enregistrées et laisse le fichier tel quel : aucune donne n'est "
+                                                "enregistrée tant que le fichier ne peut pas être lu.")
+                                     .arg(QString::fromStdString(folder))});
+}
+
 TEST_F(SavedHandWindows, BoardWhoseNameIsNoNumberIsRefusedWithAMessage) {
   Start(Section("abc", "4S", "620", "") + Section("99999999999999999999", "4S", "620", "") +
         Section("4", "4S", "620", ""));
@@ -410,7 +455,7 @@ TEST_F(SavedHandWindows, PrintingWritesAPdfOrReportsWhyItCannot) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(Dir / "board.pdf"));
   const TIoResult printed = PrintBoard(printer, board::BoardAtTable(), 0);
-  EXPECT_TRUE(printed.Ok) << printed.Message;
+  EXPECT_TRUE(printed.Ok) << MessageDump(printed.Problem);
   const std::vector<std::uint8_t> pdf = ReadBytes(Dir / "board.pdf");
   ASSERT_GT(pdf.size(), 1000u);
   EXPECT_EQ(std::string(pdf.begin(), pdf.begin() + 4), "%PDF");
@@ -421,7 +466,8 @@ TEST_F(SavedHandWindows, PrintingWritesAPdfOrReportsWhyItCannot) {
   nowhere.setOutputFileName(QString::fromStdString(Dir / "no folder/board.pdf"));
   const TIoResult failed = PrintBoard(nowhere, board::BoardAtTable(), 0);
   EXPECT_FALSE(failed.Ok);
-  EXPECT_NE(failed.Message.find("no folder/board.pdf"), std::string::npos) << failed.Message;
+  EXPECT_EQ(MessageDump(failed.Problem),
+            "PrintNotStarted(PrintToFile(\"" + Dir / "no folder/board.pdf" + "\"))");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

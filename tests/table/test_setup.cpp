@@ -29,7 +29,7 @@ class SetupTest : public TableTest {
     fileBefore = ReadBytes(Dir / "Options.DAT");
   }
   std::unique_ptr<TSetupOptions> Open() {
-    auto dialog = std::make_unique<TSetupOptions>(nullptr, "Type a name");
+    auto dialog = std::make_unique<TSetupOptions>(nullptr);
     dialog->PickColour = [this](std::int32_t) { return nextColour; };
     dialog->show();
     return dialog;
@@ -157,7 +157,8 @@ TEST_F(SetupTest, OkWithoutANameAsksForOneAndKeepsTheDialogOpen) {
   auto dialog = Open();
   dialog->NewPlayer->clear();
   dialog->OKBtn->click();
-  EXPECT_EQ(TableServices().Prompts, std::vector<QString>{"Type a name"});
+  EXPECT_EQ(TableServices().Prompts,
+            std::vector<QString>{"Go to the \"Preferences\" screen and type in a New Player Name"});
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_NE(dialog->result(), QDialog::Accepted);
   EXPECT_EQ(File(), fileBefore);
@@ -180,7 +181,7 @@ TEST_F(SetupTest, ShowingAgainKeepsWhatWasChosen) {
 TEST_F(SetupTest, TheColourDialogBelongsToThePreferencesAndLeavesThemInView) {
   QWidget table;  // the main window the preferences belong to
   table.show();
-  TSetupOptions dialog(&table, "Type a name");  // its own colour dialog, not the tests'
+  TSetupOptions dialog(&table);  // its own colour dialog, not the tests'
   dialog.show();
   Choose(dialog, 2);
   const QColor picked(0x12, 0x34, 0x56);
