@@ -37,7 +37,7 @@ inline const TDealTables& Tables() {
   static const TDealTables* tables = [] {
     auto* t = new TDealTables;
     TIoResult loaded = LoadDealTables(QUINTREL_FUZZ_TABLES, *t);
-    Require(bool(loaded), "the dealer tables load", loaded.Message);
+    Require(bool(loaded), "the dealer tables load", MessageDump(loaded.Problem));
     return t;
   }();
   return *tables;
@@ -118,7 +118,7 @@ inline void CheckBoard(const TDealer& dealer, const TDealResult& result, const T
           "the deal is a 69-character text from North", board.Deal);
   TDealError error = ParseDealText(board.Deal, holdings);
   Require(!error, "the deal text reads as 52 different cards",
-          [&] { return board.Deal + ": " + error.Message; });
+          [&] { return board.Deal + ": " + MessageDump(error.Notice); });
 
   // The hands as the record numbers them.
   const int flip = dealer.SeatOneSouth;

@@ -47,9 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const TDealResult result = used->DealFromSequence(file);
 
   if (!result) {
-    Require(!result.Message.empty(), "a deal that fails says why");
-    Require(file.Count() == 0 || result.Message.find("fuzz.seq") != std::string::npos,
-            "the message names the file", result.Message);
+    Require(bool(result.Notice), "a deal that fails says why");
+    Require(file.Count() == 0 || MessageDump(result.Notice).find("\"fuzz.seq\"") != std::string::npos,
+            "the message names the file", MessageDump(result.Notice));
   } else {
     CheckBoard(*used, result, file);
   }
@@ -60,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Prepare(fresh);
   const TDealResult again = fresh.DealFromSequence(file);
   Require(again.Ok == result.Ok && again.Record == result.Record &&
-              again.Attempts == result.Attempts && again.Message == result.Message,
+              again.Attempts == result.Attempts &&
+              MessageDump(again.Notice) == MessageDump(result.Notice) && again.Detail == result.Detail,
           "the same state gives the same outcome");
   if (result) {
     Require(SameBoard(fresh.CurrentBoard, used->CurrentBoard),

@@ -40,14 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The reader into the game state agrees with the plain one.
   std::memcpy(Game.Holdings, marker, sizeof marker);
-  std::string message;
+  TMessage message;
   const bool read = ParseDeal(text, &message);
   Require(read == !error, "ParseDeal agrees with ParseDealText");
 
   if (error) {
     Require(SameHoldings(holdings, marker), "a refused deal leaves the holdings alone");
     Require(SameHoldings(Game.Holdings, marker), "a refused deal leaves Game.Holdings alone");
-    Require(!error.Message.empty() && message == error.Message, "a refusal says why");
+    Require(bool(error.Notice) && MessageDump(message) == MessageDump(error.Notice), "a refusal says why");
     Require(error.Position >= 0 && error.Position <= DealTextLength,
             "the place of the fault lies in the deal",
             [&] { return std::to_string(error.Position); });

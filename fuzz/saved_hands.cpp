@@ -143,7 +143,8 @@ void CheckReadThroughSource(std::string_view input, const TIniFile& whole) {
     } else {
       Require(file.Unreadable() && file.Ini().SectionCount() == 0,
               "a file that is no text is unreadable");
-      Require(file.TakeReadNotice().find("not a text file") != std::string::npos,
+      Require(MessageDump(file.TakeReadNotice()) ==
+                  "SavedFileNotice(SavedFileNotText(\"Saved Hands.INI\"))",
               "the learner is told it is no text");
       file.Ini().WriteString("1", "Contract", "4S");
       Require(!file.Flush().Ok, "a file that is no text is never written");
@@ -159,21 +160,20 @@ void CheckReadThroughSource(std::string_view input, const TIniFile& whole) {
   Require(file.Unreadable(), "a file that fails to read is unreadable");
   Require(file.Ini().SectionCount() == 0 && !file.Ini().Changed(),
           "no board of a file that failed to read is taken");
-  const std::string reason = std::strerror(openError != 0 ? openError : EIO);
-  const std::string notice = file.TakeReadNotice();
-  Require(notice.find("\"Saved Hands.INI\"") != std::string::npos &&
-              notice.find(reason) != std::string::npos,
-          "the learner is told which file and why", notice);
-  Require(file.TakeReadNotice().empty(), "the learner is told once");
+  const std::string failure = std::string("SavedFileUnreadable(\"Saved Hands.INI\", ") +
+                              std::strerror(openError != 0 ? openError : EIO) + ")";
+  const std::string notice = MessageDump(file.TakeReadNotice());
+  Require(notice == "SavedFileNotice(" + failure + ")", "the learner is told which file and why", notice);
+  Require(!file.TakeReadNotice(), "the learner is told once");
   TTableBoard board;
   board.Deal = Deal;
   const TSaveResult saved = SaveBoard(file, board, "");
-  Require(!saved.Saved && saved.Message.find(reason) != std::string::npos,
-          "a save is refused with the reason", saved.Message);
+  Require(!saved.Saved && MessageDump(saved.Message) == "BoardNotSaved(" + failure + ")",
+          "a save is refused with the reason", MessageDump(saved.Message));
   file.Ini().WriteString("1", "Contract", "4S");
   const TIoResult flushed = file.Flush();
-  Require(!flushed.Ok && flushed.Message.find("Nothing is written") != std::string::npos,
-          "an unreadable file is never written", flushed.Message);
+  Require(!flushed.Ok && MessageDump(flushed.Problem) == "SavedFileNotWritten(" + failure + ")",
+          "an unreadable file is never written", MessageDump(flushed.Problem));
   // Once it reads, its boards are the object's again.
   source.Mend();
   if (text) {
@@ -243,11 +243,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<std::int32_t> number = SectionNumber(name);
     const bool numbered = number && *number != -99;
     if (replay.Kind == TReplayResult::Damaged)
-      Require(replay.Message.rfind("Saved board " +
-                                       (numbered ? std::to_string(*number) : "\"" + name + "\"") +
-                                       " cannot be played: ",
-                                   0) == 0,
-              "a refused board's message names it", replay.Message);
+      Require(MessageDump(replay.Message)
+                      .rfind(numbered ? "BoardDamaged(" + std::to_string(*number) + ", "
+                                      : "BoardNameRefused(\"" + name + "\", ",
+                             0) == 0,
+              "a refused board's message names it", MessageDump(replay.Message));
     Require(replay.Kind != TReplayResult::Ready || numbered, "only a board number is played");
     Require((replay.Kind == TReplayResult::NoBoard) == name.empty(),
             "only an empty name, which is no choice, does nothing");
@@ -271,7 +271,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!ini.SectionExists(saved.Section), "a save never writes into an existing section");
     Require(file.Ini().SectionCount() == names.size() + 1, "a save adds one section");
     const TReplayResult replay = ReadSavedBoard(file.Ini(), saved.Section);
-    Require(replay.Kind == TReplayResult::Ready, "a saved board can be replayed", [&] { return replay.Message; });
+    Require(replay.Kind == TReplayResult::Ready, "a saved board can be replayed", [&] { return MessageDump(replay.Message); });
     Require(replay.Board.BidList == board.BidList && replay.Board.Deal == board.Deal,
             "a saved board reads back as saved");
   }

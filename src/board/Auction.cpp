@@ -118,21 +118,20 @@ std::string FileNameOf(const std::string& path) {
                       : std::filesystem::path(path).filename().string();
 }
 
-// How the check of an expected auction words a call's fault, after the
-// call and its seat.
-const char* FaultText(TCallFault fault) {
+// The message of a call's fault.
+TMsg FaultMessage(TCallFault fault) {
   switch (fault) {
-    case TCallFault::None: return "";
-    case TCallFault::NoCall: return " is no call";
-    case TCallFault::AuctionOver: return " comes after the end of the auction";
-    case TCallFault::DoubleWithoutBid: return " doubles when no bid has been made";
-    case TCallFault::DoubleOfDoubled: return " doubles a contract that is doubled already";
-    case TCallFault::DoubleOfOwnSide: return " doubles its own side's bid";
-    case TCallFault::RedoubleWithoutDouble: return " redoubles without a double";
-    case TCallFault::RedoubleOfOpponents: return " redoubles the opponents' bid";
-    case TCallFault::BidNotAbove: return " is not above the last bid";
+    case TCallFault::None: break;
+    case TCallFault::NoCall: return TMsg::CallNoCall;
+    case TCallFault::AuctionOver: return TMsg::CallAfterEnd;
+    case TCallFault::DoubleWithoutBid: return TMsg::DoubleWithoutBid;
+    case TCallFault::DoubleOfDoubled: return TMsg::DoubleOfDoubled;
+    case TCallFault::DoubleOfOwnSide: return TMsg::DoubleOfOwnSide;
+    case TCallFault::RedoubleWithoutDouble: return TMsg::RedoubleWithoutDouble;
+    case TCallFault::RedoubleOfOpponents: return TMsg::RedoubleOfOpponents;
+    case TCallFault::BidNotAbove: return TMsg::BidNotAbove;
   }
-  return "";
+  return TMsg::None;
 }
 
 // The contract, the doubling and the declarer of the table's auction in
@@ -149,15 +148,15 @@ void ContractToGame() {
 
 }  // namespace
 
-std::string ExpectedAuctionFault(const std::vector<std::string>& bids, TSeat dealer) {
+TMessage ExpectedAuctionFault(const std::vector<std::string>& bids, TSeat dealer) {
   TAuctionState auction(dealer);
   for (std::size_t n = 0; !auction.IsOver(); ++n) {
     const std::string text = n < bids.size() ? bids[n] : "P";
     const TSeat seat = auction.SeatToCall();
     const TCallFault fault = auction.Apply(BidTextToCode(text));
     if (fault == TCallFault::None) continue;
-    return "call " + std::to_string(n + 1) + " (\"" + text + "\" by " +
-           std::string(SeatNames[seat]) + ")" + FaultText(fault);
+    return MakeMessage(FaultMessage(fault),
+                       {NumberValue(std::int64_t(n + 1)), TextValue(text), SeatValue(seat)});
   }
   return {};
 }
@@ -176,13 +175,17 @@ bool NewHandClick() {
   if (!dealer::DealFromSequence()) return false;  // the dealer has said why
   const dealer::TVesk& dealt = dealer::TheDealer.CurrentBoard;
   std::vector<std::string> bids = SplitCommaTextUpper(dealt.Bids);
-  std::string fault = ExpectedAuctionFault(bids, SeatOfChar(dealt.Dealer));
-  std::string dealError;
-  if (fault.empty() && !ParseDeal(dealt.Deal, &dealError)) fault = "its deal cannot be read: " + dealError;
-  if (!fault.empty()) {
-    Services().ShowMessage("The bidding sequence \"" + dealt.SeqTag + "\" of \"" +
-                           FileNameOf(Game.SeqFile.Path()) + "\" cannot be bid: " + fault +
-                           ". Please deal a new hand.");
+  TMessage fault;
+  if (TMessage calls = ExpectedAuctionFault(bids, SeatOfChar(dealt.Dealer)))
+    fault = MakeMessage(TMsg::SequenceCallsWrong, {TextValue(dealt.SeqTag),
+                                                  TextValue(FileNameOf(Game.SeqFile.Path())),
+                                                  PartValue(std::move(calls))});
+  else if (TMessage dealError; !ParseDeal(dealt.Deal, &dealError))
+    fault = MakeMessage(TMsg::SequenceDealWrong, {TextValue(dealt.SeqTag),
+                                                 TextValue(FileNameOf(Game.SeqFile.Path())),
+                                                 PartValue(std::move(dealError))});
+  if (fault) {
+    Services().ShowMessage(fault);
     dealer::TheDealer.CurrentBoard = previous;
     return false;
   }
@@ -207,9 +210,8 @@ bool NewHandClick() {
 void StartNewHand() {
   CancelPause();
   // A deal that cannot be read changes nothing at the table.
-  std::string error;
-  if (!ParseDeal(Game.DealText, &error)) {
-    Services().ShowMessage("The deal of this board cannot be read: " + error);
+  if (TMessage error; !ParseDeal(Game.DealText, &error)) {
+    Services().ShowMessage(MakeMessage(TMsg::BoardDealUnreadable, {PartValue(std::move(error))}));
     return;
   }
   Board.PlayedOut = Board.ReplayOffered = false;

@@ -28,6 +28,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Message.h"
+
 #include "board/BoardState.h"
 #include "board/BoardTable.h"
 #include "board/TableKeys.h"
@@ -105,10 +107,11 @@ std::string PanelNameOfCall(TBidCode call);
 // the table's auction (Board.Auction); false once the auction is over.
 bool CallIsLegal(TBidCode call);
 
-// Why an expected auction cannot be bid (empty when it can): a call that
-// is no call, or that is not legal where it comes (a double of partner, a
-// bid not above the last one, a redouble without a double). The calls are
-// the items of BidList, with passes once it runs out.
-std::string ExpectedAuctionFault(const std::vector<std::string>& bids, TSeat dealer);
+// Why an expected auction cannot be bid (no message when it can): a call
+// that is no call, or that is not legal where it comes (a double of
+// partner, a bid not above the last one, a redouble without a double),
+// naming the call's number, its text and its seat. The calls are the items
+// of BidList, with passes once it runs out.
+TMessage ExpectedAuctionFault(const std::vector<std::string>& bids, TSeat dealer);
 
 }  // namespace quintrel::board

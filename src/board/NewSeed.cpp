@@ -13,7 +13,7 @@ bool AcceptSeed(std::string_view text) {
   Game.Random.Seed = std::uint32_t(seed);
   Game.HandNumberText = std::to_string(seed);
   if (seed != 0) return true;
-  Services().ShowMessage(ZeroSeedMessage);
+  Services().ShowMessage(MakeMessage(TMsg::ZeroSeed));
   Game.Random.SeedFromClock();
   return false;
 }

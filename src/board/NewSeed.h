@@ -6,8 +6,6 @@
 
 namespace quintrel::board {
 
-inline constexpr const char* ZeroSeedMessage = "The Random number must not equal zero";
-
 // Sets the generator and HandNumberText from the seed's text (a signed
 // decimal number in the 32-bit range; trailing blanks do not count). A
 // seed of 0, an empty text or one that is no such number is refused: the

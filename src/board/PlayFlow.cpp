@@ -254,7 +254,10 @@ std::vector<TBidCode> ReadCallList(std::string_view text) {
 }
 
 bool LoadPlayBoard(const TTableBoard& board, std::string* error) {
-  if (!ParseDeal(board.Deal, error)) return false;
+  if (TMessage why; !ParseDeal(board.Deal, &why)) {
+    if (error) *error = MessageDump(why);
+    return false;
+  }
   Game.DealText = board.Deal;
   Game.Dealer = board.Dealer & 3;
   Game.Vulnerability = board.Vulnerability & 3;

@@ -64,4 +64,8 @@ std::vector<std::string> TSavedHandChooser::BitBtn1Click(TIniFile& ini) {
   return erased;
 }
 
+bool TSavedHandChooser::RowDoubleClicked(int row) const {
+  return playMode_ && row >= 1 && row < SH.RowCount() && !chosen_.empty();
+}
+
 }  // namespace quintrel::board

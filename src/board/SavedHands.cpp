@@ -133,19 +133,18 @@ void TSavedHandsFile::Open(const std::string& readPath, const std::string& write
 
 void TSavedHandsFile::Read() {
   ini_ = TIniFile();
-  readFailure_.clear();
+  readFailure_ = {};
   if (readPath_.empty() || !source_) return;
   const TFileText file = ReadWholeFile(*source_, readPath_);
   if (file.Kind == TFileText::Failed) {
-    readFailure_ = "The saved hands in \"" + readPath_ + "\" cannot be read: " +
-                   std::strerror(file.Error) + ".";
+    readFailure_ =
+        MakeMessage(TMsg::SavedFileUnreadable, {TextValue(readPath_), ReasonValue(file.Error)});
     return;
   }
   // A text of saved hands holds no NUL byte; a file that does (saved as
   // UTF-16, say, or no text at all) would lose its boards at the next write.
   if (file.Bytes.find('\0') != std::string::npos) {
-    readFailure_ = "The saved hands in \"" + readPath_ +
-                   "\" cannot be read: it is not a text file of saved hands.";
+    readFailure_ = MakeMessage(TMsg::SavedFileNotText, {TextValue(readPath_)});
     return;
   }
   TIniFile ini(file.Bytes);
@@ -154,8 +153,7 @@ void TSavedHandsFile::Read() {
   for (const TIniFile::TSection& repeat : ini.Repeats()) {
     const std::optional<std::string> name = NextSectionName(ini);
     if (!name) {
-      readFailure_ = "The saved hands in \"" + readPath_ +
-                     "\" cannot be read: its board numbers stand twice and no free number is left.";
+      readFailure_ = MakeMessage(TMsg::SavedFileNoNumber, {TextValue(readPath_)});
       return;
     }
     ini.AddSection(*name, repeat.Lines);
@@ -174,16 +172,14 @@ void TSavedHandsFile::Discard() {
   readPath_.clear();
   writePath_.clear();
   source_ = nullptr;
-  readFailure_.clear();
+  readFailure_ = {};
   noticeGiven_ = false;
 }
 
-std::string TSavedHandsFile::TakeReadNotice() {
+TMessage TSavedHandsFile::TakeReadNotice() {
   if (!Unreadable() || noticeGiven_) return {};
   noticeGiven_ = true;
-  return readFailure_ +
-         " The program goes on without the boards saved there and leaves the file as it is: "
-         "no board is saved until the file can be read.";
+  return MakeMessage(TMsg::SavedFileNotice, {PartValue(readFailure_)});
 }
 
 bool TSavedHandsFile::ReadAgain() {
@@ -195,7 +191,8 @@ bool TSavedHandsFile::ReadAgain() {
 TIoResult TSavedHandsFile::Flush() {
   if (!ini_.Changed() || writePath_.empty()) return {};
   // The boards on disk are not in memory: writing would lose them.
-  if (Unreadable()) return TIoResult::Failure(readFailure_ + " Nothing is written to it.");
+  if (Unreadable())
+    return TIoResult::Failure(MakeMessage(TMsg::SavedFileNotWritten, {PartValue(readFailure_)}));
   const std::string text = ini_.Text();
   TIoResult written = WriteFileAtomically(writePath_, text.data(), text.size());
   if (written) ini_.ClearChanged();
@@ -240,8 +237,8 @@ namespace {
 // Why a section's name gives no board to play: it is no whole number, or
 // one beyond 32 bits, or -99 (which never named a board that could be
 // played).
-std::string WhyNoBoardNumber(std::string_view name) {
-  if (SectionNumber(name)) return "its name -99 stands for no board.";
+TMsg WhyNoBoardNumber(std::string_view name) {
+  if (SectionNumber(name)) return TMsg::NameMinus99;
   const std::size_t first = name.find_first_not_of(' ');
   const std::size_t last = name.find_last_not_of(' ');
   std::string_view digits = first == std::string_view::npos ? "" : name.substr(first, last - first + 1);
@@ -250,10 +247,8 @@ std::string WhyNoBoardNumber(std::string_view name) {
   const bool whole = !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) {
     return c >= '0' && c <= '9';
   });
-  if (whole)
-    return negative ? "its number is below -2147483648, the lowest board number."
-                    : "its number is above 2147483647, the highest board number.";
-  return "its name is no board number (a whole number such as 12).";
+  if (whole) return negative ? TMsg::NumberTooLow : TMsg::NumberTooHigh;
+  return TMsg::NameNoNumber;
 }
 
 }  // namespace
@@ -272,16 +267,13 @@ TSaveResult SaveBoard(TSavedHandsFile& file, const TTableBoard& board, std::stri
   TSaveResult result;
   // The saved boards that could not be read would be lost by the write.
   if (!file.ReadAgain()) {
-    result.Message = "This board is not saved. " + file.ReadFailure() +
-                     " Saving now would replace the boards in it. Once the file can be read, "
-                     "choose Save Hand again.";
+    result.Message = MakeMessage(TMsg::BoardNotSaved, {PartValue(file.ReadFailure())});
     return result;
   }
   TIniFile& ini = file.Ini();
   const std::optional<std::string> section = NextSectionName(ini);
   if (!section) {
-    result.Message =
-        "The board cannot be saved: the saved hands already use the highest board number.";
+    result.Message = MakeMessage(TMsg::NoBoardNumberLeft);
     return result;
   }
   const std::string& s = *section;
@@ -311,8 +303,8 @@ TReplayResult ReadSavedBoard(const TIniFile& ini, std::string_view section) {
   const std::optional<std::int32_t> number = SectionNumber(section);
   if (!number || *number == -99) {
     result.Kind = TReplayResult::Damaged;
-    result.Message = "Saved board \"" + std::string(section) + "\" cannot be played: " +
-                     WhyNoBoardNumber(section);
+    result.Message = MakeMessage(TMsg::BoardNameRefused, {TextValue(std::string(section)),
+                                                          PartValue(MakeMessage(WhyNoBoardNumber(section)))});
     return result;
   }
   TTableBoard& b = result.Board;
@@ -331,26 +323,26 @@ TReplayResult ReadSavedBoard(const TIniFile& ini, std::string_view section) {
   b.Lights = SplitCommaTextUpper(read("Lights", "-"));
   b.Comment = read("Comment", "-");
 
-  auto damaged = [&](const std::string& why) {
+  auto damaged = [&](TMessage why) {
     result.Kind = TReplayResult::Damaged;
-    result.Message = "Saved board " + std::to_string(b.BoardNo) + " cannot be played: " + why;
+    result.Message = MakeMessage(TMsg::BoardDamaged, {NumberValue(b.BoardNo), PartValue(std::move(why))});
     return result;
   };
   if (TDealError error = ParseDealText(b.Deal, b.Holdings))
-    return damaged("its deal is damaged. " + error.Message);
-  if (std::string wrong = ExpectedAuctionFault(b.BidList, b.Dealer); !wrong.empty())
-    return damaged("in its calls, " + wrong + ".");
+    return damaged(MakeMessage(TMsg::BoardDealDamaged, {PartValue(std::move(error.Notice))}));
+  if (TMessage wrong = ExpectedAuctionFault(b.BidList, b.Dealer))
+    return damaged(MakeMessage(TMsg::BoardCallsWrong, {PartValue(std::move(wrong))}));
   if (const auto end = AuctionEnd(b.BidList); end && *end + 1 < b.BidList.size())
-    return damaged("call " + std::to_string(*end + 2) + " comes after the end of the auction.");
+    return damaged(MakeMessage(TMsg::BoardCallAfterEnd, {NumberValue(std::int64_t(*end + 2))}));
   const bool noLights = b.Lights.size() == 1 && b.Lights.front() == "-";
   if (!noLights)
     for (std::size_t i = 0; i < b.Lights.size(); ++i)
       if (!IsLightItem(b.Lights[i]))
-        return damaged("stop light " + std::to_string(i + 1) + " (\"" + b.Lights[i] +
-                       "\") is none of G, Y, R and 0.");
+        return damaged(MakeMessage(TMsg::BoardLightWrong,
+                                   {NumberValue(std::int64_t(i + 1)), TextValue(b.Lights[i])}));
   const std::vector<std::string> points = SplitCommaText(b.PointsText);
   if (points.size() < 4 || points.front().size() < 2)
-    return damaged("its points text \"" + b.PointsText + "\" is incomplete.");
+    return damaged(MakeMessage(TMsg::BoardPointsShort, {TextValue(b.PointsText)}));
   result.Kind = TReplayResult::Ready;
   return result;
 }

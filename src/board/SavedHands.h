@@ -25,6 +25,7 @@
 #include "board/IniFile.h"
 #include "board/TableBoard.h"
 #include "model/DealText.h"
+#include "model/Message.h"
 #include "model/Paths.h"
 #include "model/Types.h"
 
@@ -83,12 +84,13 @@ class TSavedHandsFile {
   void Discard();
 
   // The file is there but could not be read whole: nothing is written.
-  bool Unreadable() const { return !readFailure_.empty(); }
-  // Why, naming the file and the system's reason; empty when it was read.
-  const std::string& ReadFailure() const { return readFailure_; }
+  bool Unreadable() const { return bool(readFailure_); }
+  // Why, naming the file and the system's reason; no message when it was
+  // read.
+  const TMessage& ReadFailure() const { return readFailure_; }
   // The message for the learner about an unreadable file, the first time
-  // it is asked for; empty after that and when the file was read.
-  std::string TakeReadNotice();
+  // it is asked for; no message after that and when the file was read.
+  TMessage TakeReadNotice();
   // Reads an unreadable file again; true when it now reads whole (its
   // boards are then the object's, and writing works again).
   bool ReadAgain();
@@ -109,7 +111,7 @@ class TSavedHandsFile {
   std::string readPath_;
   std::string writePath_;
   TFileSource* source_ = nullptr;
-  std::string readFailure_;
+  TMessage readFailure_;
   bool noticeGiven_ = false;
 };
 
@@ -145,7 +147,7 @@ struct TSaveResult {
   bool Saved = false;       // the board is in the file object
   std::string Section;      // its section
   TIoResult Written;        // the flush that followed
-  std::string Message;      // why it was not saved
+  TMessage Message;         // why it was not saved
 };
 
 // Saves the finished board (its dealer, vulnerability, deal, declarer,
@@ -166,7 +168,7 @@ struct TReplayResult {
   // and holdings, points, calls and stop lights (upper-cased), lead
   // director, generator text (at most 80 characters) and comment.
   TTableBoard Board;
-  std::string Message;
+  TMessage Message;
 };
 
 // Reads the section with the replay's defaults (dealer and declarer South,

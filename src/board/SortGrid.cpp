@@ -513,7 +513,9 @@ void TSortGrid::FitColumnWidth(int col) {
 
 void TSortGrid::FitAllColumns() {
   for (int c = 0; c < colCount_; ++c) FitColumnWidth(c);
-  const int space = (VisibleRows + 1 >= RowCount()) ? GridWidth - 2 : GridWidth - 23;
+  // The vertical scroll bar is shown exactly when not every row is.
+  const bool barShown = VisibleRows + 1 < RowCount();
+  const int space = GridWidth - BorderWidth - (barShown ? ScrollBarWidth : 0);
   if (ScrollBars == TScrollBars::Vertical || ScrollBars == TScrollBars::Both) {
     int others = 0;
     for (int c = 0; c + 1 < colCount_; ++c) others += colWidths_[c] + 2;

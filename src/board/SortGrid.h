@@ -197,7 +197,13 @@ class TSortGrid {
   // text in a font; without it every character is 7 wide.
   std::function<int(const TGridFont& font, std::string_view text)> MeasureText;
   bool HasFocus = false;  // the view has the keyboard focus
-  int GridWidth = 0;     // the view's client width
+  int GridWidth = 0;     // the view's width, its border included
+  // What the view's border takes of GridWidth (both sides together), and
+  // what its vertical scroll bar takes of the rest while it is shown: the
+  // view gives its own, so that fitted columns end inside the room the
+  // cells really have.
+  int BorderWidth = 2;
+  int ScrollBarWidth = 21;
   int VisibleRows = 4;   // data rows fully visible
   int VisibleCols = 5;   // columns fully visible from LeftCol
   int ColWidth(int col) const;

@@ -56,14 +56,18 @@ std::string LeafName(const std::string& path) {
 }  // namespace
 
 TIoResult ReadOddsFile(const std::string& path, bool rowSums, TOddsTable& table) {
-  std::string name = "The dealer table \"" + LeafName(path) + "\"";
+  const std::string name = LeafName(path);
+  auto fail = [&](TMsg what, std::vector<TMessageValue> more = {}) {
+    more.insert(more.begin(), TextValue(name));
+    return TIoResult::Failure(MakeMessage(what, std::move(more)));
+  };
   std::ifstream in(path, std::ios::binary);
-  if (!in) return TIoResult::Failure(name + " is missing (looked for " + path + ").");
+  if (!in) return fail(TMsg::DealTableMissing, {TextValue(path)});
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return TIoResult::Failure(name + " cannot be read.");
+  if (in.bad()) return fail(TMsg::DealTableUnreadable);
   if (bytes.size() < std::size_t(OddsFileSize)) {
-    return TIoResult::Failure(name + " is too short: " + std::to_string(bytes.size()) +
-                              " bytes, " + std::to_string(OddsFileSize) + " needed.");
+    return fail(TMsg::DealTableShort,
+                {NumberValue(std::int64_t(bytes.size())), NumberValue(OddsFileSize)});
   }
   TOddsTable read{};
   long long total = 0;
@@ -74,14 +78,14 @@ TIoResult ReadOddsFile(const std::string& path, bool rowSums, TOddsTable& table)
       std::uint32_t u = std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
                         std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
       std::int32_t w = std::int32_t(u);
-      if (w < 0) return TIoResult::Failure(name + " holds a negative weight.");
+      if (w < 0) return fail(TMsg::DealTableNegative);
       read[i][j] = w;
       row += w;
     }
     total += row;
     long long sum = rowSums ? row : total;
     if (sum > std::numeric_limits<std::int32_t>::max()) {
-      return TIoResult::Failure(name + " holds weights too large to add up.");
+      return fail(TMsg::DealTableTooLarge);
     }
   }
   table = read;

@@ -361,13 +361,18 @@ std::string TDealer::DealAttempts(int& attempts) {
 TDealResult TDealer::DealFromSequence(const TSeqFile& file) {
   TDealResult result;
   const std::string fileName = file.Path().empty() ? "the bidding-system file" : LeafName(file.Path());
-  auto fail = [&](std::string message) {
-    result.Message = std::move(message);
-    Services().ShowMessage(result.Message);
+  auto fail = [&](TMessage notice, std::string detail) {
+    result.Notice = std::move(notice);
+    result.Detail = std::move(detail);
+    Services().ShowMessage(result.Notice);
     return result;
   };
-  if (!tablesLoaded_) return fail("The dealer tables are not loaded, so no hand can be dealt.");
-  if (file.Count() <= 0) return fail("No bidding-system file is open, so no hand can be dealt.");
+  if (!tablesLoaded_)
+    return fail(MakeMessage(TMsg::DealerNoTables),
+                "The dealer tables are not loaded, so no hand can be dealt.");
+  if (file.Count() <= 0)
+    return fail(MakeMessage(TMsg::DealerNoFile),
+                "No bidding-system file is open, so no hand can be dealt.");
   if (badFile_ != file.Path() || badFileCount_ != file.Count() ||
       badReasons_.size() != std::size_t(file.Count())) {
     badFile_ = file.Path();
@@ -376,6 +381,7 @@ TDealResult TDealer::DealFromSequence(const TSeqFile& file) {
   }
 
   std::string faults;
+  std::vector<TMessage> records;
   for (int bad = 0; bad < Bounds.BadRecordsInRow;) {
     ReadRandomSequence(file);  // the number drawn is always a record of the file
     std::string& reason = badReasons_[std::size_t(RecordNumber)];
@@ -401,11 +407,16 @@ TDealResult TDealer::DealFromSequence(const TSeqFile& file) {
       }
     }
     ++bad;
-    faults += "\rrecord " + std::to_string(RecordNumber) + ", tag \"" +
-              std::string(SequenceRecord.SeqTag.Text()) + "\": " + reason;
+    const std::string tag(SequenceRecord.SeqTag.Text());
+    // A damaged record is told apart from a sound one that no deal met; the
+    // developer's account names the fault either way.
+    const bool damaged = !RecordError(SequenceRecord, Tables).empty();
+    faults += "\rrecord " + std::to_string(RecordNumber) + ", tag \"" + tag + "\": " + reason;
+    records.push_back(MakeMessage(damaged ? TMsg::RecordDamaged : TMsg::RecordUndealt,
+                                  {NumberValue(RecordNumber), TextValue(tag)}));
   }
-  return fail("No hand could be dealt from " + fileName + ". These records cannot be dealt:" +
-              faults);
+  return fail(MakeMessage(TMsg::DealerGaveUp, {TextValue(fileName), LinesValue(std::move(records))}),
+              "No hand could be dealt from " + fileName + ". These records cannot be dealt:" + faults);
 }
 
 void ResetDealerState() {

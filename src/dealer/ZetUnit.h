@@ -36,6 +36,7 @@
 #include "dealer/HandOver.h"
 #include "dealer/RecordCheck.h"
 #include "dealer/SequenceRecord.h"
+#include "model/Message.h"
 #include "model/Paths.h"
 #include "model/Random.h"
 #include "model/SeqFile.h"
@@ -64,7 +65,10 @@ enum class TStepResult : std::uint8_t {
 // The outcome of DealFromSequence.
 struct TDealResult {
   bool Ok = false;
-  std::string Message;   // why no board was dealt (shown to the learner)
+  TMessage Notice;       // why no board was dealt, as the learner is told
+  // The same for the developer, in English, with each record's fault in
+  // full (the command-line tools print it).
+  std::string Detail;
   std::int32_t Record = -1;  // the record dealt
   int Attempts = 0;      // condition attempts it took
   explicit operator bool() const { return Ok; }
@@ -89,7 +93,8 @@ class TDealer {
   // Deals a board from a random record of file into CurrentBoard. When no
   // board can be dealt (no tables, no records, three bad records in a
   // row) the learner is told why through Services().ShowMessage, the
-  // result carries the same text, and CurrentBoard keeps the last board.
+  // result carries the same message and the developer's account of it,
+  // and CurrentBoard keeps the last board.
   TDealResult DealFromSequence(const TSeqFile& file);
 
   // The steps, on the module state below.

@@ -24,19 +24,19 @@ TOpenProblem TryOpen(const std::string& name) {
   return TOpenProblem::None;
 }
 
-// The first line of the message about a file that could not be opened.
-std::string ProblemText(const std::string& name, TOpenProblem problem) {
+// Why the file could not be opened.
+TMessage ProblemMessage(const std::string& name, TOpenProblem problem) {
   switch (problem) {
     case TOpenProblem::Missing:
-      return name + " file not found!";
+      return MakeMessage(TMsg::SystemNotFound, {TextValue(name)});
     case TOpenProblem::Unreadable:
-      return name + " cannot be read!";
+      return MakeMessage(TMsg::SystemUnreadable, {TextValue(name)});
     case TOpenProblem::NoRecords:
-      return name + " is empty or damaged: it holds no complete bidding sequence!";
+      return MakeMessage(TMsg::SystemEmpty, {TextValue(name)});
     case TOpenProblem::None:
       break;
   }
-  return name;
+  return {};
 }
 
 }  // namespace
@@ -51,16 +51,17 @@ bool OpenBiddingSystem() {
   TOpenProblem problem = TryOpen(name);
   if (problem != TOpenProblem::None && name != DanishBasicFileName) {
     // A missing file keeps its long-standing text.
-    Services().ShowMessage(ProblemText(name, problem) + "\r" +
-                           (problem == TOpenProblem::Missing ? "Danish Basic begin used"
-                                                             : "Danish Basic is used instead"));
+    Services().ShowMessage(problem == TOpenProblem::Missing
+                               ? MakeMessage(TMsg::SystemFileMissing, {TextValue(name)})
+                               : MakeMessage(TMsg::SystemFileReplaced,
+                                             {PartValue(ProblemMessage(name, problem))}));
     name = DanishBasicFileName;
     Game.Options.BidSystem = 0;
     problem = TryOpen(name);
   }
   if (problem != TOpenProblem::None) {
-    Services().ShowMessage(ProblemText(name, problem) +
-                           "\rNo bidding system could be opened, so no hand can be dealt");
+    Services().ShowMessage(
+        MakeMessage(TMsg::NoSystemOpened, {PartValue(ProblemMessage(name, problem))}));
     return false;
   }
   return true;
@@ -79,7 +80,7 @@ void InitProgramFolders(const std::string& programDir) {
 bool StartupInit() {
   Game.Random.SeedFromClock();
   Game.DevMode = DevMarkerPresent();
-  if (TIoResult saved = LoadOptions(); !saved) Services().ShowMessage(saved.Message);
+  if (TIoResult saved = LoadOptions(); !saved) Services().ShowMessage(saved.Problem);
   Game.ShowAllHands = false;
   OpenBiddingSystem();
   Game.Dummy = 0;

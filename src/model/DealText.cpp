@@ -11,11 +11,11 @@ namespace quintrel {
 
 namespace {
 
-TDealError Fault(TDealError::TKind kind, int position, std::string message) {
-  return {kind, position, std::move(message)};
+TDealError Fault(TDealError::TKind kind, int position, TMessage notice) {
+  return {kind, position, std::move(notice)};
 }
 
-std::string At(int position) { return "Character " + std::to_string(position) + " of the deal"; }
+TMessage At(TMsg code, int position) { return MakeMessage(code, {NumberValue(position)}); }
 
 }  // namespace
 
@@ -26,12 +26,11 @@ std::string At(int position) { return "Character " + std::to_string(position) + 
 TDealError ParseDealText(std::string_view text, TDealHoldings& holdings) {
   if (text.size() < std::size_t(DealTextLength)) {
     return Fault(TDealError::TooShort, 0,
-                 "The deal has " + std::to_string(text.size()) +
-                     " characters; a deal of four hands of 13 cards has 69.");
+                 MakeMessage(TMsg::DealLength, {NumberValue(std::int64_t(text.size()))}));
   }
   char seatLetter = text[0];
   if (std::string_view("NESWnesw").find(seatLetter) == std::string_view::npos) {
-    return Fault(TDealError::BadSeat, 1, At(1) + " is not a seat letter (N, E, S or W).");
+    return Fault(TDealError::BadSeat, 1, At(TMsg::DealSeatLetter, 1));
   }
 
   TDealHoldings read = {};
@@ -40,9 +39,8 @@ TDealError ParseDealText(std::string_view text, TDealHoldings& holdings) {
   TSuit suit = Spades;
   int dots = 0;
 
-  auto handFault = [&](int position, const char* what) {
-    return Fault(TDealError::WrongHandSize, position,
-                 "The hand of " + std::string(SeatNames[seat]) + " has " + what + ".");
+  auto handFault = [&](int position, TMsg what) {
+    return Fault(TDealError::WrongHandSize, position, MakeMessage(what, {SeatValue(seat)}));
   };
 
   for (int position = 2; position <= DealTextLength; ++position) {
@@ -52,34 +50,34 @@ TDealError ParseDealText(std::string_view text, TDealHoldings& holdings) {
     if (separatorPlace) {
       char separator = position == 2 ? ':' : ' ';
       if (c != separator) {
-        if (position > 2 && rankOrDot) return handFault(position, "more than 13 cards");
+        if (position > 2 && rankOrDot) return handFault(position, TMsg::HandTooLong);
         return Fault(TDealError::BadSeparator, position,
-                     At(position) + (position == 2 ? " must be \":\"." : " must be a blank."));
+                     At(position == 2 ? TMsg::DealColon : TMsg::DealBlank, position));
       }
-      if (position > 2 && dots != 3) return handFault(position, "fewer than four suits");
+      if (position > 2 && dots != 3) return handFault(position, TMsg::HandFewSuits);
       seat = NextSeat(seat);
       suit = Spades;
       dots = 0;
     } else if (c == ' ') {
-      return handFault(position, "fewer than 13 cards");
+      return handFault(position, TMsg::HandTooShort);
     } else if (c == '.') {
-      if (++dots > 3) return handFault(position, "more than four suits");
+      if (++dots > 3) return handFault(position, TMsg::HandManySuits);
       suit = PrevSuit(suit);
     } else {
       THolding bit = RankBitOfChar(c);
       if (!bit) {
         return Fault(TDealError::BadCharacter, position,
-                     At(position) + " (\"" + std::string(1, c) + "\") is not a card.");
+                     MakeMessage(TMsg::DealNoCard, {NumberValue(position), TextValue(std::string(1, c))}));
       }
       if (dealt[suit] & bit) {
         return Fault(TDealError::DuplicateCard, position,
-                     "The card " + CardText(MakeCard(RankOfChar(c), suit)) + " is dealt twice.");
+                     MakeMessage(TMsg::DealCardTwice, {CardValue(MakeCard(RankOfChar(c), suit))}));
       }
       dealt[suit] |= bit;
       read[seat][suit] |= bit;
     }
   }
-  if (dots != 3) return handFault(DealTextLength, "fewer than four suits");
+  if (dots != 3) return handFault(DealTextLength, TMsg::HandFewSuits);
 
   // Four hands of 16 characters with three dots each hold 52 cards, and no
   // card came twice: every card is dealt once.
@@ -87,9 +85,9 @@ TDealError ParseDealText(std::string_view text, TDealHoldings& holdings) {
   return {};
 }
 
-bool ParseDeal(std::string_view text, std::string* error) {
+bool ParseDeal(std::string_view text, TMessage* error) {
   TDealError fault = ParseDealText(text, Game.Holdings);
-  if (fault && error) *error = fault.Message;
+  if (fault && error) *error = fault.Notice;
   return !fault;
 }
 

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "model/Random.h"
+#include "model/Message.h"
 #include "model/Types.h"
 
 namespace quintrel {
@@ -36,7 +37,7 @@ struct TDealError {
   };
   TKind Kind = None;
   int Position = 0;     // the character at fault, counted from 1; 0 when none
-  std::string Message;  // a plain sentence for the learner
+  TMessage Notice;      // what the learner is told
 
   explicit operator bool() const { return Kind != None; }
 };
@@ -49,7 +50,7 @@ TDealError ParseDealText(std::string_view text, TDealHoldings& holdings);
 
 // ParseDealText into Game.Holdings. False (with the reason in error, when
 // given) and Game.Holdings unchanged for a text that is no deal.
-bool ParseDeal(std::string_view text, std::string* error = nullptr);
+bool ParseDeal(std::string_view text, TMessage* error = nullptr);
 
 // The deal text of holdings, the first hand being first's (North as the
 // dealer writes it).

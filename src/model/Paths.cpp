@@ -36,8 +36,9 @@ bool IsRegularFile(const fs::path& path) {
 
 std::string LeafName(const std::string& path) { return fs::path(path).filename().string(); }
 
-std::string SaveFailure(const std::string& path, const std::string& what, int error) {
-  return "Cannot save \"" + path + "\": " + what + " (" + std::strerror(error) + ").";
+TIoResult SaveFailure(const std::string& path, TMsg step, int error) {
+  return TIoResult::Failure(MakeMessage(
+      TMsg::FileNotSaved, {TextValue(path), PartValue(MakeMessage(step)), ReasonValue(error)}));
 }
 
 // The permissions of a new file: those of the file it replaces, or the
@@ -157,38 +158,38 @@ TIoResult WriteFileAtomically(const std::string& path, const void* bytes, std::s
   if (!folder.empty()) {
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) return TIoResult::Failure(SaveFailure(path, "cannot create its folder", ec.value()));
+    if (ec) return SaveFailure(path, TMsg::SaveNoFolder, ec.value());
   }
 
   std::string temp = (folder.empty() ? std::string() : folder.string() + "/") + "." +
                      LeafName(target) + ".XXXXXX";
   int fd = ::mkstemp(temp.data());
-  if (fd < 0) return TIoResult::Failure(SaveFailure(path, "cannot create a file there", errno));
+  if (fd < 0) return SaveFailure(path, TMsg::SaveNoFile, errno);
 
-  auto fail = [&](const char* what) {
+  auto fail = [&](TMsg step) {
     int error = errno;
     if (fd >= 0) ::close(fd);
     ::unlink(temp.c_str());
-    return TIoResult::Failure(SaveFailure(path, what, error));
+    return SaveFailure(path, step, error);
   };
 
-  if (::fchmod(fd, ModeForReplacement(target)) != 0) return fail("cannot set its permissions");
+  if (::fchmod(fd, ModeForReplacement(target)) != 0) return fail(TMsg::SavePermissions);
   const char* next = static_cast<const char*>(bytes);
   std::size_t left = size;
   while (left > 0) {
     ssize_t written = ::write(fd, next, left);
     if (written < 0) {
       if (errno == EINTR) continue;
-      return fail("writing failed");
+      return fail(TMsg::SaveWriting);
     }
     next += written;
     left -= std::size_t(written);
   }
-  if (::fsync(fd) != 0) return fail("writing failed");
+  if (::fsync(fd) != 0) return fail(TMsg::SaveWriting);
   int closed = ::close(fd);
   fd = -1;
-  if (closed != 0) return fail("writing failed");
-  if (::rename(temp.c_str(), target.c_str()) != 0) return fail("cannot replace the old file");
+  if (closed != 0) return fail(TMsg::SaveWriting);
+  if (::rename(temp.c_str(), target.c_str()) != 0) return fail(TMsg::SaveReplacing);
 
   // Make the rename itself durable; a failure here leaves a sound file.
   int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);

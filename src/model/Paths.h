@@ -15,6 +15,8 @@
 #include <string>
 #include <utility>
 
+#include "model/Message.h"
+
 namespace quintrel {
 
 struct TFolders {
@@ -23,13 +25,13 @@ struct TFolders {
   std::string UserDir;
 };
 
-// The outcome of a file operation that can fail: Ok, or a message that
+// The outcome of a file operation that can fail: Ok, or the message that
 // says what went wrong with which file.
 struct TIoResult {
   bool Ok = true;
-  std::string Message;
+  TMessage Problem;
   explicit operator bool() const { return Ok; }
-  static TIoResult Failure(std::string message) { return {false, std::move(message)}; }
+  static TIoResult Failure(TMessage problem) { return {false, std::move(problem)}; }
 };
 
 // The folder with a trailing '/' (empty stays empty).
@@ -78,8 +80,8 @@ TUserFile LocateUserFile(const std::string& name);
 // Writes bytes as the whole of the file at path without ever leaving a
 // damaged file: a temporary file in the same folder is written, flushed
 // to disk and renamed over the old one. The folder is created when
-// needed. On failure the old file is untouched and the message names the
-// file and the reason.
+// needed. On failure the old file is untouched and the message
+// (FileNotSaved) names the file, the step that failed and the reason.
 TIoResult WriteFileAtomically(const std::string& path, const void* bytes, std::size_t size);
 
 }  // namespace quintrel

@@ -3,7 +3,7 @@
 // what was asked. With none installed, requests are ignored.
 #pragma once
 
-#include <string>
+#include "model/Message.h"
 
 namespace quintrel {
 
@@ -13,8 +13,9 @@ class TServices {
  public:
   virtual ~TServices() = default;
   virtual void Beep(TBeep) {}
-  // A message box with an OK button; the text is Windows-1252.
-  virtual void ShowMessage(const std::string& /*text*/) {}
+  // A message box with an OK button, its text composed by the window in
+  // its language (model/Message.h).
+  virtual void ShowMessage(const TMessage& /*message*/) {}
 };
 
 TServices& Services();

@@ -152,9 +152,9 @@ void MarkPositionCard(TSuit suit, TRank rank, bool played) {
   PlayGlob.PositionCards[PositionIndex(suit, rank)] = played ? '0' : '1';
 }
 
-std::string LogicErrorMessage() {
-  return "Logic Error! Play " + std::to_string(Game.Totplay) + " round " +
-         std::to_string(Game.CardsPlayed) + " Hand Number " + Game.HandNumberText;
+TMessage LogicErrorMessage() {
+  return MakeMessage(TMsg::LogicError, {NumberValue(Game.Totplay), NumberValue(Game.CardsPlayed),
+                                        TextValue(Game.HandNumberText)});
 }
 
 void CheckCardHeld(THolding holding, TCardCode card) {

@@ -17,6 +17,7 @@
 
 #include "model/Clock.h"
 #include "model/GameState.h"
+#include "model/Message.h"
 #include "model/SuitView.h"
 #include "model/Types.h"
 #include "play/StoredList.h"
@@ -82,7 +83,9 @@ void MarkPositionCard(TSuit suit, TRank rank, bool played);
 // once, nothing saved. A card word without exactly one rank bit (0 among
 // them) is never held.
 void CheckCardHeld(THolding holding, TCardCode card);
-std::string LogicErrorMessage();
+// The message of an inconsistency of the engine: the play, round and hand
+// number at which it showed.
+TMessage LogicErrorMessage();
 // One completed trick, real or simulated; every 1024 tricks the look-ahead's
 // time is checked and, when it is up, no further candidate is tried.
 void CountSimTrick();

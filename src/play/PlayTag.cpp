@@ -149,7 +149,7 @@ TCardCode ChooseCard(std::int8_t& tricks) {
   try {
     node = &cache.Insert(index, NewSearchNode());
   } catch (const std::bad_alloc&) {
-    Services().ShowMessage("Out of Memory");
+    Services().ShowMessage(MakeMessage(TMsg::OutOfMemory));
     return first;
   }
   StoredList.CurrentNode = node;

@@ -57,7 +57,7 @@ void TDeskTop::NewSeedClick() {
 void TDeskTop::BidSysClick(QAction* item) {
   if (!ready_) return;
   Game.Options.BidSystem = std::uint8_t(TagOf(item) - 1);
-  if (const TIoResult saved = SaveOptions(); !saved) TableServices().Message(FromCore(saved.Message));
+  if (const TIoResult saved = SaveOptions(); !saved) TableServices().ShowMessage(saved.Problem);
   OpenBiddingSystem();
   BidSysLabel->setText(BidSystemString());
   board::BiddingSystemChosen();
@@ -71,7 +71,7 @@ void TDeskTop::TakeCallWords() {
 }
 
 void TDeskTop::GetNewPlayer() {
-  TableServices().Message(NewPlayerMsg);
+  TableServices().ShowMessage(MakeMessage(TMsg::NewPlayerName));
   SetupOptions1Click();
 }
 

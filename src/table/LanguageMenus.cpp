@@ -205,24 +205,24 @@ THelpWindow& TDeskTop::Help() {
 
 namespace {
 
-// Opens a file of the data folder in the help window; the fixed message
-// when there is no such file.
-void ShowHelpFile(THelpWindow& help, const QString& name, const char* missingMessage) {
+// Opens a file of the data folder in the help window; the message missing
+// (a fixed text) when there is no such file.
+void ShowHelpFile(THelpWindow& help, const QString& name, TMsg missing) {
   const std::string path = FindFile(Game.Folders.DataDir, ToCore(name));
   if (path.empty() || !help.Open(QString::fromStdString(path)))
-    TableServices().Message(QString::fromLatin1(missingMessage));
+    TableServices().ShowMessage(MakeMessage(missing));
 }
 
 }  // namespace
 
 void TDeskTop::Help1Click() {
   ChangeHelp();
-  ShowHelpFile(Help(), HelpFileName, HelpMissingMessage);
+  ShowHelpFile(Help(), HelpFileName, TMsg::HelpMissing);
 }
 
 void TDeskTop::SystemSummary1Click() {
   ShowHelpFile(Help(), SummaryFileNameFor(Game.Options.BidSystem, Game.Options.Language),
-               SummaryMissingMessage);
+               TMsg::SummaryMissing);
 }
 
 QString TDeskTop::BidSystemString() {

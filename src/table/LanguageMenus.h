@@ -32,8 +32,4 @@ QString SummaryFileNameFor(int system, int language);
 // seven.
 QString SystemItemName(int system);
 
-// The fixed messages when a file is missing.
-inline constexpr const char* HelpMissingMessage = "The Quintrel .HLP system is not availalbe.";
-inline constexpr const char* SummaryMissingMessage = "The System Summary is not availalbe.";
-
 }  // namespace quintrel::table

@@ -56,9 +56,11 @@ class TWaitCursor {
   TWaitCursor& operator=(const TWaitCursor&) = delete;
 };
 
-QString Destination(const QPrinter& printer) {
-  if (!printer.outputFileName().isEmpty()) return QStringLiteral("the file \"%1\"").arg(printer.outputFileName());
-  return QStringLiteral("the printer \"%1\"").arg(printer.printerName());
+// Where the page went: the file or the printer, for a message.
+TMessageValue Destination(const QPrinter& printer) {
+  if (!printer.outputFileName().isEmpty())
+    return PartValue(MakeMessage(TMsg::PrintToFile, {TextValue(ToCore(printer.outputFileName()))}));
+  return PartValue(MakeMessage(TMsg::PrintToPrinter, {TextValue(ToCore(printer.printerName()))}));
 }
 
 }  // namespace
@@ -148,8 +150,7 @@ TIoResult PrintBoard(QPrinter& printer, const board::TTableBoard& board, int lan
   const board::TPrintedPage page = PrintedPage(board, language);
   QPainter canvas;
   if (!canvas.begin(&printer))
-    return TIoResult::Failure(ToCore(QStringLiteral("The board could not be printed: %1 cannot be used.")
-                                         .arg(Destination(printer))));
+    return TIoResult::Failure(MakeMessage(TMsg::PrintNotStarted, {Destination(printer)}));
   const double dpiX = printer.logicalDpiX(), dpiY = printer.logicalDpiY();
   const QRectF printable = printer.pageRect(QPrinter::Inch);
   const QRectF place = PagePlace(printable.size());
@@ -158,8 +159,7 @@ TIoResult PrintBoard(QPrinter& printer, const board::TTableBoard& board, int lan
   DrawPrintedPage(canvas, page);
   if (!canvas.end() || printer.printerState() == QPrinter::Error) {
     printer.abort();
-    return TIoResult::Failure(ToCore(QStringLiteral("The board could not be printed: the job for %1 failed.")
-                                         .arg(Destination(printer))));
+    return TIoResult::Failure(MakeMessage(TMsg::PrintFailed, {Destination(printer)}));
   }
   return {};
 }

@@ -19,7 +19,7 @@
 
 namespace quintrel::table {
 
-void InitModules(const std::string& programDir) {
+TIoResult InitModules(const std::string& programDir) {
   QCoreApplication::setApplicationVersion(ProgramVersion());
   InitResources();
   InitSymbolFontFromSystem();
@@ -29,17 +29,18 @@ void InitModules(const std::string& programDir) {
   board::SavedHands().File.OpenUserFile();
   // The dealer's tables; without them no hand can be dealt, and the
   // learner is told why when New Hand is asked for.
-  if (const TIoResult loaded = dealer::InitDealer(); !loaded)
-    TableServices().Message(FromCore(loaded.Message));
+  return dealer::InitDealer();
 }
 
 int RunProgram(int argc, char** argv) {
   QApplication application(argc, argv);
-  InitModules(RunningProgramFolder());
+  const TIoResult dealerTables = InitModules(RunningProgramFolder());
 
-  // The splash window reads the settings and shows in their language.
+  // The splash window reads the settings and shows in their language; what
+  // went wrong with the dealer's tables is told in that language too.
   auto* splash = new TSplashScreen;
   splash->ShowNow();
+  if (!dealerTables) TableServices().ShowMessage(dealerTables.Problem);
 
   QApplication::setApplicationName(QStringLiteral("Quintrel"));
   InstallTableStyle();

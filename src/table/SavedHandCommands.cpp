@@ -24,8 +24,7 @@ void TDeskTop::HandMenuButtons() {
   ApplyCommands();
   // A saved-hands file that could not be read is told of once, when the
   // window first shows.
-  if (const std::string notice = file.TakeReadNotice(); !notice.empty())
-    TableServices().ShowMessage(notice);
+  if (const TMessage notice = file.TakeReadNotice()) TableServices().ShowMessage(notice);
 }
 
 void TDeskTop::SaveHandMenuClick() {
@@ -40,7 +39,7 @@ void TDeskTop::SaveHandMenuClick() {
   HandMenuButtons();
   // The board stays in memory when the file cannot be written; the next
   // save or the end of the program tries again.
-  if (!saved.Written) TableServices().ShowMessage(saved.Written.Message);
+  if (!saved.Written) TableServices().ShowMessage(saved.Written.Problem);
 }
 
 void TDeskTop::ButSavedHandClick() {
@@ -77,12 +76,12 @@ void TDeskTop::PrintHandMenuClick() {
   QPrintDialog dialog(&printer, this);
   if (TableServices().RunModal(dialog) != QDialog::Accepted) return;
   const TIoResult printed = PrintBoard(printer, board::BoardAtTable(), Game.Options.Language);
-  if (!printed) TableServices().ShowMessage(printed.Message);
+  if (!printed) TableServices().ShowMessage(printed.Problem);
 }
 
 void TDeskTop::CloseSavedHands() {
   const TIoResult written = board::SavedHands().File.Flush();
-  if (!written) TableServices().ShowMessage(written.Message);
+  if (!written) TableServices().ShowMessage(written.Problem);
 }
 
 }  // namespace quintrel::table

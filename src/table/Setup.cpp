@@ -48,8 +48,7 @@ QLabel* Label(QWidget* parent, const char* name, int left, int top, int width, i
 
 }  // namespace
 
-TSetupOptions::TSetupOptions(QWidget* owner, QString newPlayerMsg)
-    : QDialog(owner), newPlayerMsg_(std::move(newPlayerMsg)) {
+TSetupOptions::TSetupOptions(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("SetupOptions"));
   setFixedSize(533, 323);
   panel_ = new TPanel(this, QStringLiteral("Panel1"), 1);
@@ -96,7 +95,14 @@ TSetupOptions::TSetupOptions(QWidget* owner, QString newPlayerMsg)
   PickColour = [this](std::int32_t current) -> std::optional<std::int32_t> {
     const QColor start = current < 0 ? ColourOf(std::int32_t(BackKeyColour(BackPreview->BackDesign())))
                                      : ColourOf(current);
-    const QColor chosen = QColorDialog::getColor(start, this);
+    // The colour dialog belongs to the preferences: it stands over them,
+    // and they stay in view behind it, never behind the main window. Qt's
+    // own dialog, so that every desktop stacks it with its owner.
+    QColorDialog dialog(start, this);
+    dialog.setObjectName(QStringLiteral("ColorDialog"));
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (TableServices().RunModal(dialog) != QDialog::Accepted) return std::nullopt;
+    const QColor chosen = dialog.selectedColor();
     if (!chosen.isValid()) return std::nullopt;
     return ValueOf(chosen);
   };
@@ -243,7 +249,7 @@ void TSetupOptions::NewPlayerClick() {
 void TSetupOptions::OKBtnClick() {
   TOptionsRec& options = Game.Options;
   if (PlayerNameText(options).empty()) {
-    TableServices().Message(newPlayerMsg_);
+    TableServices().ShowMessage(MakeMessage(TMsg::NewPlayerName));
     return;
   }
   options.ThinkTime = std::uint8_t(SkillBar->value());
@@ -251,7 +257,7 @@ void TSetupOptions::OKBtnClick() {
   if (CardBack->currentIndex() >= 0) options.DeckBack = std::uint8_t(CardBack->currentIndex());
   options.DeckBackColor = BackPreview->BackColor();
   const TIoResult saved = SaveOptions();
-  if (!saved) TableServices().Message(FromCore(saved.Message));
+  if (!saved) TableServices().ShowMessage(saved.Problem);
   accept();
 }
 

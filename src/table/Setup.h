@@ -34,8 +34,8 @@ class TSetupOptions final : public QDialog {
   Q_OBJECT
 
  public:
-  // newPlayerMsg: the message shown when OK is pressed with no name.
-  TSetupOptions(QWidget* owner, QString newPlayerMsg);
+  // OK with no name asks for one (the message NewPlayerName).
+  explicit TSetupOptions(QWidget* owner);
   ~TSetupOptions() override;
 
   // Asks the learner for a colour; nothing when the choice is cancelled.
@@ -84,7 +84,6 @@ class TSetupOptions final : public QDialog {
   QGroupBox* playerNameBox_ = nullptr;
   QGroupBox* screenColoursBox_ = nullptr;
   QGroupBox* cardBackBox_ = nullptr;
-  QString newPlayerMsg_;
   bool activated_ = false;
   bool closed_ = false;
 

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 
 #include "table/ColourValue.h"
 #include "table/QtText.h"
@@ -56,7 +57,9 @@ TSortGridView::TSortGridView(QWidget* parent, board::TSortGrid& grid)
     : QAbstractScrollArea(parent), grid_(grid) {
   setFocusPolicy(Qt::StrongFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The bar shows only when some rows are out of view; the model fits the
+  // columns to the room left beside it then.
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   viewport()->setMouseTracking(true);  // the sizing cursor over a column's edge
   const QPalette& colours = palette();
   grid_.PlatformColours = {ValueOf(colours.color(QPalette::Highlight)),
@@ -195,6 +198,11 @@ void TSortGridView::scrollContentsBy(int, int) {
 void TSortGridView::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
   grid_.GridWidth = width();
+  grid_.BorderWidth = 2 * frameWidth();
+  int barRoom = verticalScrollBar()->sizeHint().width();
+  if (style()->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, this))
+    barRoom += style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, this);
+  grid_.ScrollBarWidth = barRoom;
   grid_.VisibleRows = FullyVisibleRows();
   grid_.VisibleCols = grid_.ColCount();
   grid_.WindowResized();

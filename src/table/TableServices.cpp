@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QDialog>
 
-#include "table/QtText.h"
+#include "model/GameState.h"
+#include "table/MessageTexts.h"
 
 namespace quintrel::table {
 
@@ -12,7 +13,9 @@ void TTableServices::Beep(TBeep kind) {
   if (!Silent) QApplication::beep();
 }
 
-void TTableServices::ShowMessage(const std::string& text) { Message(FromCore(text)); }
+void TTableServices::ShowMessage(const TMessage& message) {
+  Prompt(MessageText(message, Game.Options.Language), QMessageBox::Ok, QMessageBox::Information);
+}
 
 QMessageBox::StandardButton TTableServices::Prompt(const QString& text,
                                                    QMessageBox::StandardButtons buttons,

@@ -22,15 +22,10 @@ class TTableServices final : public TServices {
  public:
   // The system sound of the kind (Qt offers one beep for all of them).
   void Beep(TBeep kind) override;
-  // The core's message (Windows-1252) in a box with an OK button.
-  void ShowMessage(const std::string& text) override;
-
-  // A message box with the given buttons; the answer is the button
-  // pressed (Responder's answer when one is installed).
-  QMessageBox::StandardButton Prompt(const QString& text,
-                                     QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                     QMessageBox::Icon icon = QMessageBox::Information);
-  void Message(const QString& text) { Prompt(text); }
+  // The message in a box with an OK button, in the window's language (the
+  // settings' language): every box of the program shows one of the
+  // messages of the message table, and nothing else.
+  void ShowMessage(const TMessage& message) override;
 
   // The window boxes are shown over (the main window once it exists).
   QWidget* Parent = nullptr;
@@ -41,7 +36,7 @@ class TTableServices final : public TServices {
   int BeepCount(TBeep kind) const { return beepCounts_[std::size_t(kind)]; }
   int BeepCount() const { return beepCounts_[0] + beepCounts_[1] + beepCounts_[2]; }
   void ResetBeepCount() { beepCounts_ = {}; }
-  // What was asked, oldest first.
+  // What the boxes said, oldest first.
   std::vector<QString> Prompts;
   // When set, answers the boxes instead of the learner.
   std::function<QMessageBox::StandardButton(const QString&, QMessageBox::StandardButtons)>
@@ -58,6 +53,11 @@ class TTableServices final : public TServices {
   std::function<int(QDialog&)> DialogRunner;
 
  private:
+  // A message box; the answer is the button pressed (Responder's answer
+  // when one is installed).
+  QMessageBox::StandardButton Prompt(const QString& text, QMessageBox::StandardButtons buttons,
+                                     QMessageBox::Icon icon);
+
   std::array<int, 3> beepCounts_{};  // by kind: info, warning, question
 };
 

@@ -545,7 +545,7 @@ void TDeskTop::FormDestroy() {
   // The settings are written only over an existing file.
   if (shown_ && !LocateUserFile(OptionsFileName).ReadPath.empty()) {
     const TIoResult saved = SaveOptions();
-    if (!saved) TableServices().Message(FromCore(saved.Message));
+    if (!saved) TableServices().ShowMessage(saved.Problem);
   }
   hands_.reset();
   if (splash_) {
@@ -562,8 +562,8 @@ void TDeskTop::ExitMenuClick() {
 }
 
 void TDeskTop::SetupOptions1Click() {
-  TSetupOptions dialog(this, NewPlayerMsg);
-  if (dialog.exec() == QDialog::Accepted) {
+  TSetupOptions dialog(this);
+  if (TableServices().RunModal(dialog) == QDialog::Accepted) {
     PrintTopLine();
     ApplyOptions();
     quintrel::ApplyCardBacks();

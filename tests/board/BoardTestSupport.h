@@ -28,7 +28,8 @@ inline const std::string DataDir = std::string(QUINTREL_DATA_DIR) + "/";
 class RecordingServices : public TServices {
  public:
   void Beep(TBeep kind) override { Beeps.push_back(kind); }
-  void ShowMessage(const std::string& text) override { Messages.push_back(text); }
+  // Each message as a developer reads it (MessageDump).
+  void ShowMessage(const TMessage& message) override { Messages.push_back(MessageDump(message)); }
   std::vector<TBeep> Beeps;
   std::vector<std::string> Messages;
 };

@@ -392,7 +392,7 @@ TEST_F(AuctionTest, ANewAuctionStartsFromTheBoardsLeadDirectorAndHands) {
   Game.DealText = "N:AKQ";
   StartNewHand();
   EXPECT_TRUE(Table.Steps.empty());
-  EXPECT_EQ(Services.Messages.size(), 1u);
+  EXPECT_EQ(Services.Messages, std::vector<std::string>{"BoardDealUnreadable(DealLength(5))"});
   EXPECT_EQ(Game.Hands[South].HCP, 14);
 }
 
@@ -438,20 +438,22 @@ TEST(ExpectedAuction, CallsThatCannotBeMadeAreFound) {
       {"1C,P,1H,P,2H,P,4H", ""},
       {"1S,X,XX,P,P,2C,X", ""},
       {"", ""},
-      {"1C,P,X", "call 3 (\"X\" by South) doubles its own side's bid"},
-      {"1C,X,X", "call 3 (\"X\" by South) doubles a contract that is doubled already"},
-      {"1C,X,XX,X", "call 4 (\"X\" by West) doubles a contract that is doubled already"},
-      {"1C,X,XX,P,XX", "call 5 (\"XX\" by North) redoubles without a double"},
-      {"P,X", "call 2 (\"X\" by East) doubles when no bid has been made"},
-      {"1C,XX", "call 2 (\"XX\" by East) redoubles without a double"},
-      {"1C,X,P,XX", "call 4 (\"XX\" by West) redoubles the opponents' bid"},
-      {"1H,1D", "call 2 (\"1D\" by East) is not above the last bid"},
-      {"1H,P,1H", "call 3 (\"1H\" by South) is not above the last bid"},
-      {"1C,Q", "call 2 (\"Q\" by East) is no call"},
+      {"1C,P,X", "DoubleOfOwnSide(3, \"X\", South)"},
+      {"1C,X,X", "DoubleOfDoubled(3, \"X\", South)"},
+      {"1C,X,XX,X", "DoubleOfDoubled(4, \"X\", West)"},
+      {"1C,X,XX,P,XX", "RedoubleWithoutDouble(5, \"XX\", North)"},
+      {"P,X", "DoubleWithoutBid(2, \"X\", East)"},
+      {"1C,XX", "RedoubleWithoutDouble(2, \"XX\", East)"},
+      {"1C,X,P,XX", "RedoubleOfOpponents(4, \"XX\", West)"},
+      {"1H,1D", "BidNotAbove(2, \"1D\", East)"},
+      {"1H,P,1H", "BidNotAbove(3, \"1H\", South)"},
+      {"1C,Q", "CallNoCall(2, \"Q\", East)"},
       {"1C,P,P,P,1D", ""},  // calls after the end are never made
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(ExpectedAuctionFault(SplitCommaTextUpper(c.Bids), North), c.Fault) << c.Bids;
+  for (const auto& c : cases) {
+    const TMessage fault = ExpectedAuctionFault(SplitCommaTextUpper(c.Bids), North);
+    EXPECT_EQ(fault ? MessageDump(fault) : "", c.Fault) << c.Bids;
+  }
 }
 
 TEST(BoardTexts, GridTextsOfCalls) {

@@ -164,12 +164,7 @@ TEST_F(NewHandTest, AnAuctionThatCannotBeBidIsRefusedAndTheTableKept) {
   ASSERT_EQ(Services.Messages.size(), 1u);
   // The refused board's dealer decides whose third call it is.
   const std::string& message = Services.Messages[0];
-  EXPECT_EQ(message.rfind("The bidding sequence \"Z99\" of \"Danish1.seq\" cannot be bid: "
-                          "call 3 (\"1C\" by ", 0),
-            0u)
-      << message;
-  EXPECT_NE(message.find(") is not above the last bid. Please deal a new hand."),
-            std::string::npos)
+  EXPECT_EQ(message.rfind("SequenceCallsWrong(\"Z99\", \"Danish1.seq\", BidNotAbove(3, \"1C\", ", 0), 0u)
       << message;
   EXPECT_EQ(Game.BoardNo, 1);
   EXPECT_EQ(Game.DealText, deal);

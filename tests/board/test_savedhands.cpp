@@ -20,7 +20,7 @@ TEST_F(SavedHandsTest, FirstSaveCreatesTheFileWithSectionOne) {
   EXPECT_EQ(file.Ini().SectionCount(), 0u);
   const TSaveResult saved = SaveBoard(file, FixtureBoard(), " ");  // the dialog untouched
   ASSERT_TRUE(saved.Saved);
-  EXPECT_TRUE(saved.Written.Ok) << saved.Written.Message;
+  EXPECT_TRUE(saved.Written.Ok) << MessageDump(saved.Written.Problem);
   EXPECT_EQ(saved.Section, "1");
   EXPECT_EQ(ReadText(Path()), FixtureSection("1"));
 }
@@ -56,7 +56,7 @@ TEST_F(SavedHandsTest, SaveRefusesWhenNoBoardNumberIsLeft) {
   TSavedHandsFile& file = Open(text);
   const TSaveResult saved = SaveBoard(file, FixtureBoard(), "comment");
   EXPECT_FALSE(saved.Saved);
-  EXPECT_NE(saved.Message.find("highest board number"), std::string::npos);
+  EXPECT_EQ(MessageDump(saved.Message), "NoBoardNumberLeft");
   EXPECT_EQ(file.Ini().SectionNames(), (Names{"2147483647", "A"}));
   EXPECT_FALSE(file.Ini().Changed());
   EXPECT_EQ(ReadText(Path()), text);
@@ -194,7 +194,7 @@ TEST_F(SavedHandsTest, AFileWithNulBytesIsUnreadableAndNeverWritten) {
   const std::string utf16("\xFF\xFE[\0" "1\0]\0\r\0\n\0", 12);
   TSavedHandsFile& file = Open(utf16);
   EXPECT_TRUE(file.Unreadable());
-  EXPECT_NE(file.TakeReadNotice().find("not a text file"), std::string::npos);
+  EXPECT_EQ(MessageDump(file.TakeReadNotice()), "SavedFileNotice(SavedFileNotText(\"" + Path() + "\"))");
   EXPECT_FALSE(SaveBoard(file, FixtureBoard(), " ").Saved);
   file.Flush();
   EXPECT_EQ(ReadText(Path()), utf16);
@@ -227,7 +227,8 @@ TEST_F(SavedHandsTest, FailedWriteIsReportedAndTheBoardStaysInMemory) {
   const TSaveResult saved = SaveBoard(file, FixtureBoard(), " ");
   EXPECT_TRUE(saved.Saved);
   EXPECT_FALSE(saved.Written.Ok);
-  EXPECT_NE(saved.Written.Message.find("Saved Hands.INI"), std::string::npos);
+  EXPECT_EQ(MessageDump(saved.Written.Problem).rfind("FileNotSaved(\"" + Dir / "blocked/Saved Hands.INI\"", 0), 0u)
+      << MessageDump(saved.Written.Problem);
   EXPECT_TRUE(file.Ini().Changed());
   EXPECT_TRUE(file.Ini().SectionExists("1"));
   file.Discard();
@@ -298,21 +299,19 @@ TEST_F(SavedHandsTest, UnreadableFileIsToldOfOnceAndNeverWrittenOver) {
       file.OpenUserFile(folder ? DiskFiles() : failing);
       EXPECT_TRUE(file.Unreadable());
       EXPECT_EQ(file.Ini().SectionCount(), 0u);  // not the boards read before the error
-      const std::string notice = file.TakeReadNotice();
-      EXPECT_NE(notice.find("\"" + Path() + "\""), std::string::npos) << notice;
-      EXPECT_NE(notice.find(c.reason), std::string::npos) << notice;
-      EXPECT_EQ(file.TakeReadNotice(), "");  // told once
+      // The file and the system's reason.
+      const std::string failure = "SavedFileUnreadable(\"" + Path() + "\", " + c.reason + ")";
+      EXPECT_EQ(MessageDump(file.TakeReadNotice()), "SavedFileNotice(" + failure + ")");
+      EXPECT_FALSE(file.TakeReadNotice());  // told once
 
       const TSaveResult saved = SaveBoard(file, FixtureBoard(), " ");
       EXPECT_FALSE(saved.Saved);
-      EXPECT_EQ(saved.Message.rfind("This board is not saved. ", 0), 0u) << saved.Message;
-      EXPECT_NE(saved.Message.find(Path()), std::string::npos);
-      EXPECT_NE(saved.Message.find(c.reason), std::string::npos);
+      EXPECT_EQ(MessageDump(saved.Message), "BoardNotSaved(" + failure + ")");
       EXPECT_TRUE(file.Flush().Ok);  // nothing to write
       file.Ini().WriteString("9", "Contract", "3N");  // a change all the same
       const TIoResult flushed = file.Flush();
       EXPECT_FALSE(flushed.Ok);
-      EXPECT_NE(flushed.Message.find(c.reason), std::string::npos);
+      EXPECT_EQ(MessageDump(flushed.Problem), "SavedFileNotWritten(" + failure + ")");
     }  // freeing the object writes nothing either
     EXPECT_EQ(std::filesystem::is_directory(Path()), folder);
     EXPECT_EQ(ReadText(held), old);
@@ -336,8 +335,8 @@ TEST_F(SavedHandsTest, SaveReadsAnUnreadableFileAgainAndKeepsItsBoards) {
 
   failing.FailAfter = std::string::npos;  // mended
   const TSaveResult saved = SaveBoard(file, FixtureBoard(), " ");
-  ASSERT_TRUE(saved.Saved) << saved.Message;
-  EXPECT_TRUE(saved.Written.Ok) << saved.Written.Message;
+  ASSERT_TRUE(saved.Saved) << MessageDump(saved.Message);
+  EXPECT_TRUE(saved.Written.Ok) << MessageDump(saved.Written.Problem);
   EXPECT_FALSE(file.Unreadable());
   EXPECT_EQ(saved.Section, "3");
   EXPECT_EQ(ReadText(Path()), old + FixtureSection("3"));
@@ -378,7 +377,7 @@ TEST_F(SavedHandsTest, SavedBoardReadsBackAsItWasSaved) {
   SaveBoard(file, board, "A comment");
   EXPECT_EQ(file.Ini().ReadString("1", "Vulnerability", "-"), "EW");
   const TReplayResult replay = ReadSavedBoard(file.Ini(), "1");
-  ASSERT_EQ(replay.Kind, TReplayResult::Ready) << replay.Message;
+  ASSERT_EQ(replay.Kind, TReplayResult::Ready) << MessageDump(replay.Message);
   const TTableBoard& b = replay.Board;
   EXPECT_EQ(b.BoardNo, 1);
   EXPECT_EQ(b.Dealer, East);
@@ -400,7 +399,7 @@ TEST(ReadSavedBoard, MissingKeysTakeTheReplayDefaults) {
                      "\r\nBids=p,p,1c,p,p,p\r\nLights=y,0,g\r\nPoints=N:14 14 1 0\r\n"
                      "Generator=" + std::string(100, '9') + "\r\n");
   const TReplayResult replay = ReadSavedBoard(ini, "7");
-  ASSERT_EQ(replay.Kind, TReplayResult::Ready) << replay.Message;
+  ASSERT_EQ(replay.Kind, TReplayResult::Ready) << MessageDump(replay.Message);
   const TTableBoard& b = replay.Board;
   EXPECT_EQ(b.BoardNo, 7);
   EXPECT_EQ(b.Dealer, South);
@@ -425,18 +424,18 @@ TEST(ReadSavedBoard, DamagedBoardIsRefusedWithItsNumber) {
   };
   const std::string deal = FixtureDeal;
   const TCase cases[] = {
-      {"Deal", "-", "its deal is damaged"},
-      {"Deal", deal.substr(0, 60), "its deal is damaged"},
-      {"Deal", "N:AA43" + deal.substr(6), "its deal is damaged"},         // a card twice
-      {"Bids", "1S,P,1z", "call 3 (\"1Z\" by North) is no call"},  // small letters are read
-      {"Bids", "1S,P,1H", "call 3 (\"1H\" by North) is not above the last bid"},
-      {"Bids", "X", "call 1 (\"X\" by South) doubles when no bid"},
-      {"Bids", "1S,P,X", "call 3 (\"X\" by North) doubles its own side's bid"},
-      {"Bids", "1S,X,P,XX", "call 4 (\"XX\" by East) redoubles the opponents' bid"},
-      {"Bids", "1S,P,P,P,2H", "call 5 comes after the end of the auction"},
-      {"Bids", "P,P,P,P,P", "call 5 comes after the end"},
-      {"Lights", "G,B", "stop light 2 (\"B\") is none of G, Y, R and 0"},
-      {"Points", "N:14 14", "its points text \"N:14 14\" is incomplete"},
+      {"Deal", "-", "BoardDealDamaged(DealLength(1))"},
+      {"Deal", deal.substr(0, 60), "BoardDealDamaged(DealLength(60))"},
+      {"Deal", "N:AA43" + deal.substr(6), "BoardDealDamaged(DealCardTwice(\"AS\"))"},
+      {"Bids", "1S,P,1z", "BoardCallsWrong(CallNoCall(3, \"1Z\", North))"},  // small letters are read
+      {"Bids", "1S,P,1H", "BoardCallsWrong(BidNotAbove(3, \"1H\", North))"},
+      {"Bids", "X", "BoardCallsWrong(DoubleWithoutBid(1, \"X\", South))"},
+      {"Bids", "1S,P,X", "BoardCallsWrong(DoubleOfOwnSide(3, \"X\", North))"},
+      {"Bids", "1S,X,P,XX", "BoardCallsWrong(RedoubleOfOpponents(4, \"XX\", East))"},
+      {"Bids", "1S,P,P,P,2H", "BoardCallAfterEnd(5)"},
+      {"Bids", "P,P,P,P,P", "BoardCallAfterEnd(5)"},
+      {"Lights", "G,B", "BoardLightWrong(2, \"B\")"},
+      {"Points", "N:14 14", "BoardPointsShort(\"N:14 14\")"},
   };
   for (const TCase& c : cases) {
     // Dealt by South (the default): calls by South, West, North, East.
@@ -445,8 +444,7 @@ TEST(ReadSavedBoard, DamagedBoardIsRefusedWithItsNumber) {
     ini.WriteString("12", c.key, c.value);
     const TReplayResult replay = ReadSavedBoard(ini, "12");
     EXPECT_EQ(replay.Kind, TReplayResult::Damaged) << c.key << "=" << c.value;
-    EXPECT_EQ(replay.Message.rfind("Saved board 12 cannot be played: ", 0), 0u) << replay.Message;
-    EXPECT_NE(replay.Message.find(c.why), std::string::npos) << replay.Message;
+    EXPECT_EQ(MessageDump(replay.Message), "BoardDamaged(12, " + std::string(c.why) + ")");
   }
   // A missing deal, calls or points take "-", which is no board either.
   const std::string lines[] = {"Deal=" + deal, "Bids=1C,P,P,P", "Points=N:1 2 3 4"};
@@ -465,12 +463,12 @@ TEST(ReadSavedBoard, SectionThatIsNoBoardNumberIsRefusedWithItsName) {
     const char* why;  // "" when the board is played
   };
   const TCase cases[] = {
-      {"abc", "its name is no board number"},
-      {"12abc", "its name is no board number"},
-      {"99999999999999999999", "its number is above 2147483647"},
-      {"2147483648", "its number is above 2147483647"},
-      {"-2147483649", "its number is below -2147483648"},
-      {"-99", "its name -99 stands for no board"},
+      {"abc", "NameNoNumber"},
+      {"12abc", "NameNoNumber"},
+      {"99999999999999999999", "NumberTooHigh"},
+      {"2147483648", "NumberTooHigh"},
+      {"-2147483649", "NumberTooLow"},
+      {"-99", "NameMinus99"},
       {"-98", ""},
       {" 7 ", ""},
   };
@@ -480,17 +478,15 @@ TEST(ReadSavedBoard, SectionThatIsNoBoardNumberIsRefusedWithItsName) {
   for (const TCase& c : cases) {
     const TReplayResult replay = ReadSavedBoard(ini, c.name);
     if (*c.why == '\0') {
-      EXPECT_EQ(replay.Kind, TReplayResult::Ready) << c.name << ": " << replay.Message;
+      EXPECT_EQ(replay.Kind, TReplayResult::Ready) << c.name << ": " << MessageDump(replay.Message);
       continue;
     }
     EXPECT_EQ(replay.Kind, TReplayResult::Damaged) << c.name;
-    EXPECT_EQ(replay.Message.rfind("Saved board \"" + c.name + "\" cannot be played: ", 0), 0u)
-        << replay.Message;
-    EXPECT_NE(replay.Message.find(c.why), std::string::npos) << replay.Message;
+    EXPECT_EQ(MessageDump(replay.Message), "BoardNameRefused(\"" + c.name + "\", " + c.why + ")");
   }
   // Nothing chosen: nothing to say.
   EXPECT_EQ(ReadSavedBoard(ini, "").Kind, TReplayResult::NoBoard);
-  EXPECT_EQ(ReadSavedBoard(ini, "").Message, "");
+  EXPECT_FALSE(ReadSavedBoard(ini, "").Message);
 }
 
 TEST(ReadSavedBoard, AcceptsEveryAuctionTheTableCanBid) {
@@ -506,7 +502,7 @@ TEST(ReadSavedBoard, AcceptsEveryAuctionTheTableCanBid) {
     const TIniFile ini(std::string("[1]\r\nDealer=N\r\nDeal=") + FixtureDeal + "\r\nBids=" +
                        MakeCommaText(calls) + "\r\nPoints=N:1 2 3 4\r\n");
     const TReplayResult replay = ReadSavedBoard(ini, "1");
-    EXPECT_EQ(replay.Kind, TReplayResult::Ready) << replay.Message;
+    EXPECT_EQ(replay.Kind, TReplayResult::Ready) << MessageDump(replay.Message);
   }
 }
 
@@ -541,7 +537,7 @@ TEST_F(SavedHandsTest, BoardAtTheTableIsSavedAndReplayedFromItsFirstCall) {
   Board.HandSeedText = "1";
   Board.LeadDirector = "H";
   const TReplayResult replay = ReadSavedBoard(file.Ini(), "1");
-  ASSERT_EQ(replay.Kind, TReplayResult::Ready) << replay.Message;
+  ASSERT_EQ(replay.Kind, TReplayResult::Ready) << MessageDump(replay.Message);
   StartSavedBoard(replay.Board);
   EXPECT_EQ(Game.BoardNo, 1);
   EXPECT_EQ(Game.DealText, FixtureDeal);

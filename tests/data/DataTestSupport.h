@@ -26,7 +26,7 @@ inline const dealer::TDealTables& Tables() {
   static const dealer::TDealTables tables = [] {
     dealer::TDealTables t;
     auto r = dealer::LoadDealTables(DataDir, t);
-    EXPECT_TRUE(r.Ok) << r.Message;
+    EXPECT_TRUE(r.Ok) << MessageDump(r.Problem);
     return t;
   }();
   return tables;

@@ -87,7 +87,7 @@ const TExact& Exact() {
 TOddsTable Load(const char* name, bool rowSums) {
   TOddsTable t{};
   auto r = ReadOddsFile(DataDir + name, rowSums, t);
-  EXPECT_TRUE(r.Ok) << r.Message;
+  EXPECT_TRUE(r.Ok) << MessageDump(r.Problem);
   return t;
 }
 

@@ -89,7 +89,7 @@ TEST(DealFromSequence, PinnedBoardsFromKnownSeeds) {
     dealer.SetDealTables(tables.Odds12, tables.Odds3);
     TSeqFile file = test::FileOf({test::MakeRecord(fields)});
     TDealResult result = dealer.DealFromSequence(file);
-    ASSERT_TRUE(result) << result.Message;
+    ASSERT_TRUE(result) << result.Detail;
     EXPECT_EQ(dealer.CurrentBoard.Deal, c.Deal);
     EXPECT_EQ(dealer.CurrentBoard.Vulnerability, c.Vulnerability);
     EXPECT_EQ(result.Attempts, c.Attempts);
@@ -229,7 +229,7 @@ TEST(DealFromSequence, SeedSweepGivesRightBoards) {
   std::set<std::string> seen;  // record tag, orientation and vulnerability
   for (int b = 0; b < 600; ++b) {
     TDealResult result = dealer.DealFromSequence(file);
-    ASSERT_TRUE(result) << result.Message;
+    ASSERT_TRUE(result) << result.Detail;
     const TSequenceRecord& r = records[std::size_t(result.Record)];
     const TVesk& board = dealer.CurrentBoard;
     const std::string tag(r.SeqTag.Text());
@@ -240,7 +240,7 @@ TEST(DealFromSequence, SeedSweepGivesRightBoards) {
     ASSERT_EQ(board.Deal.size(), 69u);
     TDealHoldings holdings;
     TDealError error = ParseDealText(board.Deal, holdings);
-    ASSERT_FALSE(error) << error.Message;  // 52 different cards, 13 a hand
+    ASSERT_FALSE(error) << MessageDump(error.Notice);  // 52 different cards, 13 a hand
 
     TDealHands hands;
     TSeatPoints points = {};
@@ -346,7 +346,7 @@ TEST(DealFromSequence, SeedSweepGivesRightBoards) {
 
 class TMessages : public TServices {
  public:
-  void ShowMessage(const std::string& text) override { Shown.push_back(text); }
+  void ShowMessage(const TMessage& message) override { Shown.push_back(MessageDump(message)); }
   std::vector<std::string> Shown;
 };
 
@@ -364,20 +364,22 @@ TSequenceRecord FaultyRecord(const std::string& tag) {
 }
 
 // A record that is damaged, or that no deal can meet within the bounds,
-// gives no board: the learner is told which file, record and tag, once,
-// and the deal ends.
+// gives no board: the learner is told which file, record and tag, and
+// whether the record is damaged, once, and the deal ends; the developer's
+// account names the fault.
 TEST(DealFromSequence, RecordsThatCannotBeDealtEndWithAMessage) {
   struct Case {
     const char* tag;
+    const char* kind;  // the learner's message of the record
     const char* reason;
   };
   const Case cases[] = {
-      {"SEAT", "gives seat 1 12 cards"},
-      {"W0", "carry no weight"},
-      {"CSUI", "names no suit"},
-      {"COND", "no deal met the conditions in 100000 attempts"},
-      {"HONR", "could not be dealt as honours in the drawn shape in 10000 passes"},
-      {"SPLT", "seats 2 and 4 could not share the cards left by seats 1 and 3 in 10000 tries"},
+      {"SEAT", "RecordDamaged", "gives seat 1 12 cards"},
+      {"W0", "RecordDamaged", "carry no weight"},
+      {"CSUI", "RecordDamaged", "names no suit"},
+      {"COND", "RecordUndealt", "no deal met the conditions in 100000 attempts"},
+      {"HONR", "RecordUndealt", "could not be dealt as honours in the drawn shape in 10000 passes"},
+      {"SPLT", "RecordUndealt", "seats 2 and 4 could not share the cards left by seats 1 and 3 in 10000 tries"},
   };
   for (const Case& c : cases) {
     TServicesScope scope;
@@ -393,10 +395,10 @@ TEST(DealFromSequence, RecordsThatCannotBeDealtEndWithAMessage) {
     EXPECT_LT(seconds, 30.0) << c.tag;
     ASSERT_EQ(scope.messages.Shown.size(), 1u) << c.tag;
     const std::string& m = scope.messages.Shown[0];
-    EXPECT_EQ(m, result.Message);
-    EXPECT_NE(m.find("Danish1.seq"), std::string::npos) << m;
-    EXPECT_NE(m.find("record 0, tag \"" + std::string(c.tag)), std::string::npos) << m;
-    EXPECT_NE(m.find(c.reason), std::string::npos) << m;
+    EXPECT_EQ(m, MessageDump(result.Notice));
+    EXPECT_EQ(m.rfind("DealerGaveUp(\"Danish1.seq\", " + std::string(c.kind) + "(0, \"" + c.tag, 0), 0u) << m;
+    EXPECT_NE(result.Detail.find("record 0, tag \"" + std::string(c.tag)), std::string::npos) << result.Detail;
+    EXPECT_NE(result.Detail.find(c.reason), std::string::npos) << result.Detail;
     EXPECT_EQ(dealer.CurrentBoard.Deal, "an earlier board");  // no half-made board
     // The record is marked at once: the two further draws of it deal nothing.
     std::size_t recordDraws = 0;
@@ -424,8 +426,8 @@ TEST(DealFromSequence, AllTriesAtARecordShareOneBudget) {
   dealer.Bounds.TotalTries = 200'000;  // the program's 5,000,000 take longer to spend
   TDealResult result = dealer.DealFromSequence(file);
   EXPECT_FALSE(result);
-  EXPECT_NE(result.Message.find("the record needed more than 200000 tries"), std::string::npos)
-      << result.Message;
+  EXPECT_NE(result.Detail.find("the record needed more than 200000 tries"), std::string::npos)
+      << result.Detail;
 }
 
 // A bad record costs its bound once; afterwards drawing it only draws
@@ -466,7 +468,7 @@ TEST(DealFromSequence, NoFileNoBoard) {
   TSeqFile empty;
   TDealResult result = dealer.DealFromSequence(empty);
   EXPECT_FALSE(result);
-  EXPECT_FALSE(result.Message.empty());
+  EXPECT_EQ(MessageDump(result.Notice), "DealerNoFile");
   EXPECT_EQ(random.Seed, 3u);
 }
 

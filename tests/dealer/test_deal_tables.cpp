@@ -65,11 +65,11 @@ TEST(DealTables, MissingShortOrDamagedFilesAreStartUpErrors) {
     const char* message;
   };
   const Case cases[] = {
-      {"no odds3", good12, "-", "\"odds3\" is missing"},
-      {"no odds12", "-", good3, "\"odds12\" is missing"},
-      {"short odds12", good12.substr(0, 3443), good3, "\"odds12\" is too short: 3443 bytes"},
-      {"empty odds3", good12, "", "\"odds3\" is too short: 0 bytes"},
-      {"negative weight", good12, negative, "\"odds3\" holds a negative weight"},
+      {"no odds3", good12, "-", "DealTableMissing(\"odds3\", "},
+      {"no odds12", "-", good3, "DealTableMissing(\"odds12\", "},
+      {"short odds12", good12.substr(0, 3443), good3, "DealTableShort(\"odds12\", 3443, 3444)"},
+      {"empty odds3", good12, "", "DealTableShort(\"odds3\", 0, 3444)"},
+      {"negative weight", good12, negative, "DealTableNegative(\"odds3\")"},
   };
   for (const Case& c : cases) {
     TTableFolder folder;
@@ -79,7 +79,7 @@ TEST(DealTables, MissingShortOrDamagedFilesAreStartUpErrors) {
     TDealer dealer(random);
     TIoResult result = dealer.LoadDealTables(folder.Path());
     EXPECT_FALSE(result) << c.what;
-    EXPECT_NE(result.Message.find(c.message), std::string::npos) << c.what << ": " << result.Message;
+    EXPECT_EQ(MessageDump(result.Problem).rfind(c.message, 0), 0u) << c.what << ": " << MessageDump(result.Problem);
     EXPECT_FALSE(dealer.TablesLoaded()) << c.what;
     // Without tables no board is dealt, and nothing is drawn.
     TSeqFile file = test::FixtureFile("sound.seq");

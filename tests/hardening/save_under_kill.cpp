@@ -257,14 +257,13 @@ std::string CheckRefusedSave(const std::string& folder, const char* reason) {
   const std::string path = folder + OptionsFileName;
   Game.Options = Settings(2);
   TIoResult result = SaveOptions();
-  std::printf("the learner is told: %s\n", result.Message.c_str());
+  const std::string told = MessageDump(result.Problem);
+  std::printf("the learner is told: %s\n", told.c_str());
   std::fflush(stdout);
   std::string report;
   if (result) report += "the save was reported as done; ";
-  if (result.Message.find(path) == std::string::npos ||
-      result.Message.find(reason) == std::string::npos)
-    report += "the message does not name the file and \"" + std::string(reason) + "\": \"" +
-              result.Message + "\"; ";
+  if (told.find(path) == std::string::npos || told.find(reason) == std::string::npos)
+    report += "the message does not name the file and \"" + std::string(reason) + "\": \"" + told + "\"; ";
   if (ReadBytes(path) != Image(1)) report += "the old file was not kept; ";
   for (const auto& entry : fs::directory_iterator(folder)) {
     std::string name = entry.path().filename().string();
@@ -277,7 +276,7 @@ std::string SaveFirstSettings(const std::string& folder) {
   UseFolder(folder);
   Game.Options = Settings(1);
   TIoResult first = SaveOptions();
-  return first ? std::string() : "the first save failed: " + first.Message;
+  return first ? std::string() : "the first save failed: " + MessageDump(first.Problem);
 }
 
 TEST(SaveFailure, FullDiskKeepsTheOldFileAndSaysWhy) {

@@ -38,7 +38,8 @@ inline std::vector<std::string> FolderEntries(const std::string& folder) {
 
 class RecordingServices : public TServices {
  public:
-  void ShowMessage(const std::string& text) override { Messages.push_back(text); }
+  // Each message as a developer reads it (MessageDump).
+  void ShowMessage(const TMessage& message) override { Messages.push_back(MessageDump(message)); }
   std::vector<std::string> Messages;
 };
 

@@ -64,13 +64,9 @@ TEST_F(BiddingSystem, UnusableFileFallsBackToDanishBasicWithItsOwnMessage) {
     const char* message;
   };
   const Case cases[] = {
-      {"missing", -1, "French1.seq file not found!\rDanish Basic begin used"},
-      {"empty", 0,
-       "French1.seq is empty or damaged: it holds no complete bidding sequence!\r"
-       "Danish Basic is used instead"},
-      {"shorter than one record", SequenceRecordSize - 1,
-       "French1.seq is empty or damaged: it holds no complete bidding sequence!\r"
-       "Danish Basic is used instead"},
+      {"missing", -1, "SystemFileMissing(\"French1.seq\")"},
+      {"empty", 0, "SystemFileReplaced(SystemEmpty(\"French1.seq\"))"},
+      {"shorter than one record", SequenceRecordSize - 1, "SystemFileReplaced(SystemEmpty(\"French1.seq\"))"},
   };
   Sequences("Danish1.seq", 4);
   for (const Case& c : cases) {
@@ -97,9 +93,7 @@ TEST_F(BiddingSystem, NoUsableFileAtAllIsReportedAndLeavesNothingOpen) {
   Game.Options.BidSystem = 2;
   EXPECT_FALSE(OpenBiddingSystem());
   EXPECT_EQ(Shown.Messages,
-            (Strings{"French1.seq file not found!\rDanish Basic begin used",
-                     "Danish1.seq file not found!\rNo bidding system could be opened, so no "
-                     "hand can be dealt"}));
+            (Strings{"SystemFileMissing(\"French1.seq\")", "NoSystemOpened(SystemNotFound(\"Danish1.seq\"))"}));
   EXPECT_EQ(Game.SeqCount, 0);
   EXPECT_FALSE(BiddingSystemOpen());
 
@@ -107,9 +101,7 @@ TEST_F(BiddingSystem, NoUsableFileAtAllIsReportedAndLeavesNothingOpen) {
   WriteBytes(Dir / "Danish1.seq", {1, 2, 3});
   Shown.Messages.clear();
   EXPECT_FALSE(OpenBiddingSystem());
-  EXPECT_EQ(Shown.Messages, Strings{"Danish1.seq is empty or damaged: it holds no complete "
-                                    "bidding sequence!\rNo bidding system could be opened, so "
-                                    "no hand can be dealt"});
+  EXPECT_EQ(Shown.Messages, Strings{"NoSystemOpened(SystemEmpty(\"Danish1.seq\"))"});
   EXPECT_FALSE(BiddingSystemOpen());
 }
 

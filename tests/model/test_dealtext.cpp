@@ -102,45 +102,47 @@ TEST_F(DealTextTest, RefusesDamagedDeals) {
     std::string text;
     TDealError::TKind kind;
     int position;
+    const char* notice;  // what the learner is told, as a developer reads it
   };
   const Case cases[] = {
-      {"", TDealError::TooShort, 0},
-      {Deal.substr(0, 68), TDealError::TooShort, 0},
-      {Replace(Deal, 1, "X"), TDealError::BadSeat, 1},
-      {Replace(Deal, 1, " "), TDealError::BadSeat, 1},
-      {Replace(Deal, 2, "-"), TDealError::BadSeparator, 2},
-      {Replace(Deal, 36, "#"), TDealError::BadSeparator, 36},
-      {Replace(Deal, 4, "k"), TDealError::BadCharacter, 4},
-      {Replace(Deal, 3, "1"), TDealError::BadCharacter, 3},
-      {Replace(Deal, 10, ":"), TDealError::BadCharacter, 10},
-      {Replace(Deal, 20, "A"), TDealError::DuplicateCard, 20},   // East's JS made the AS
-      {Replace(Deal, 69, "J"), TDealError::DuplicateCard, 69},   // a second JC, no 2C
-      {Replace(Deal, 6, "."), TDealError::WrongHandSize, 15},     // North in five suits
-      {Replace(Deal, 7, "8"), TDealError::WrongHandSize, 19},     // North in three suits
+      {"", TDealError::TooShort, 0, "DealLength(0)"},
+      {Deal.substr(0, 68), TDealError::TooShort, 0, "DealLength(68)"},
+      {Replace(Deal, 1, "X"), TDealError::BadSeat, 1, "DealSeatLetter(1)"},
+      {Replace(Deal, 1, " "), TDealError::BadSeat, 1, "DealSeatLetter(1)"},
+      {Replace(Deal, 2, "-"), TDealError::BadSeparator, 2, "DealColon(2)"},
+      {Replace(Deal, 36, "#"), TDealError::BadSeparator, 36, "DealBlank(36)"},
+      {Replace(Deal, 4, "k"), TDealError::BadCharacter, 4, "DealNoCard(4, \"k\")"},
+      {Replace(Deal, 3, "1"), TDealError::BadCharacter, 3, "DealNoCard(3, \"1\")"},
+      {Replace(Deal, 10, ":"), TDealError::BadCharacter, 10, "DealNoCard(10, \":\")"},
+      // East's JS made the AS; a second JC, no 2C.
+      {Replace(Deal, 20, "A"), TDealError::DuplicateCard, 20, "DealCardTwice(\"AS\")"},
+      {Replace(Deal, 69, "J"), TDealError::DuplicateCard, 69, "DealCardTwice(\"JC\")"},
+      {Replace(Deal, 6, "."), TDealError::WrongHandSize, 15, "HandManySuits(North)"},
+      {Replace(Deal, 7, "8"), TDealError::WrongHandSize, 19, "HandFewSuits(North)"},
       {"N:AKQ.543.876.JT9 JT9.AKQ2.543.876 876.JT9.AKQ2.543 543.876.JT9.AKQ22",
-       TDealError::WrongHandSize, 18},                             // North 12 cards
+       TDealError::WrongHandSize, 18, "HandTooShort(North)"},
       {"N:AKQ2.5432.876.JT9 JT9.AKQ.543.876 876.JT9.AKQ2.543 543.876.JT9.AKQ2",
-       TDealError::WrongHandSize, 19},                             // North 14 cards
-      {Replace(Deal, 66, "."), TDealError::WrongHandSize, 66},    // West in five suits
+       TDealError::WrongHandSize, 19, "HandTooLong(North)"},
+      {Replace(Deal, 66, "."), TDealError::WrongHandSize, 66, "HandManySuits(West)"},
   };
   for (const Case& c : cases) {
     TDealHoldings holdings = {};
     holdings[2][1] = 0x1234;
     TDealError error = ParseDealText(c.text, holdings);
     EXPECT_EQ(error.Kind, c.kind) << c.text;
-    EXPECT_EQ(error.Position, c.position) << c.text << ": " << error.Message;
-    EXPECT_FALSE(error.Message.empty()) << c.text;
+    EXPECT_EQ(error.Position, c.position) << c.text << ": " << MessageDump(error.Notice);
+    EXPECT_EQ(MessageDump(error.Notice), c.notice) << c.text;
     EXPECT_EQ(holdings[2][1], 0x1234u) << c.text;  // untouched
   }
 }
 
 TEST_F(DealTextTest, RefusedDealKeepsTheBoardAndSaysWhy) {
   ASSERT_TRUE(ParseDeal(Deal));
-  std::string error;
+  TMessage error;
   EXPECT_FALSE(ParseDeal(Replace(Deal, 20, "A"), &error));
-  EXPECT_EQ(error, "The card AS is dealt twice.");
+  EXPECT_EQ(MessageDump(error), "DealCardTwice(\"AS\")");
   EXPECT_FALSE(ParseDeal(Deal.substr(0, 40), &error));
-  EXPECT_NE(error.find("69"), std::string::npos) << error;
+  EXPECT_EQ(MessageDump(error), "DealLength(40)");
   EXPECT_EQ(MakeDealText(Game.Holdings), Deal);
 }
 

@@ -176,8 +176,11 @@ TEST_F(OptionsFile, DefaultsThatCannotBeWrittenAreReportedAndStillUsed) {
   Game.Folders.UserDir = Dir / "blocker/settings/";
   TIoResult result = LoadOptions();
   EXPECT_FALSE(result);
-  EXPECT_NE(result.Message.find(Dir / "blocker/settings/Options.DAT"), std::string::npos)
-      << result.Message;
+  EXPECT_EQ(MessageDump(result.Problem).rfind("FileNotSaved(\"" + Dir / "blocker/settings/Options.DAT" +
+                                              "\", SaveNoFolder, ",
+                                              0),
+            0u)
+      << MessageDump(result.Problem);
   EXPECT_EQ(Image(Game.Options), DefaultImage);
 }
 
@@ -198,7 +201,9 @@ TEST_F(OptionsFile, FailedWriteLeavesTheOldFileWhole) {
   signal(SIGXFSZ, oldHandler);
 
   EXPECT_FALSE(result);
-  EXPECT_NE(result.Message.find("Options.DAT"), std::string::npos) << result.Message;
+  EXPECT_EQ(MessageDump(result.Problem).rfind("FileNotSaved(\"" + Dir / "Options.DAT" + "\", SaveWriting, ", 0),
+            0u)
+      << MessageDump(result.Problem);
   EXPECT_EQ(ReadBytes(Dir / "Options.DAT"), EveryFieldImage);
   EXPECT_EQ(FolderEntries(Dir.Path()), std::vector<std::string>{"Options.DAT"});
 }

@@ -125,7 +125,8 @@ TEST_F(Folders, AtomicWriteOverAFolderFailsWithTheFileNamed) {
   std::filesystem::create_directories(Dir / "Options.DAT/inside");
   TIoResult result = WriteFileAtomically(Dir / "Options.DAT", "x", 1);
   EXPECT_FALSE(result);
-  EXPECT_NE(result.Message.find(Dir / "Options.DAT"), std::string::npos) << result.Message;
+  EXPECT_EQ(MessageDump(result.Problem).rfind("FileNotSaved(\"" + Dir / "Options.DAT" + "\", ", 0), 0u)
+      << MessageDump(result.Problem);
   EXPECT_EQ(FolderEntries(Dir.Path()), std::vector<std::string>{"Options.DAT"});
 }
 

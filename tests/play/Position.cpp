@@ -49,8 +49,9 @@ void SetMover(TSeat seat) {
 
 ::testing::AssertionResult StartBoard(std::string_view deal, std::string_view contract,
                                       char declarer) {
-  std::string error;
-  if (!ParseDeal(deal, &error)) return ::testing::AssertionFailure() << "deal: " << error;
+  TMessage error;
+  if (!ParseDeal(deal, &error))
+    return ::testing::AssertionFailure() << "deal: " << MessageDump(error);
   int level = 0, doubled = 0;
   TStrain strain = NoTrump;
   if (!ReadContract(contract, level, strain, doubled))

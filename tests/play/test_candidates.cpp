@@ -133,7 +133,9 @@ TEST(CandidateCheck, RefusesAListThatIsNotSound) {
 
 class MessageToStderr : public TServices {
  public:
-  void ShowMessage(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
+  void ShowMessage(const TMessage& message) override {
+    std::fprintf(stderr, "%s\n", MessageDump(message).c_str());
+  }
 };
 
 // What the program does with the fault: the logic-error message, then the
@@ -153,7 +155,7 @@ TEST(CandidateCheckDeathTest, TheProgramEndsWithTheLogicErrorMessage) {
   ASSERT_TRUE(SetUpPosition(Deal1, "3N", 'S', "2C 9C 6C 3C"));
   Game.HandNumberText = "12";
   EXPECT_EXIT(FaultAtTheTable(), ::testing::ExitedWithCode(EXIT_FAILURE),
-              "Logic Error! Play 1 round 4 Hand Number 12");
+              "LogicError\\(1, 4, \"12\"\\)");
 }
 
 }  // namespace

@@ -147,21 +147,22 @@ TEST_F(PlayState, ReplayRebuildsThePlayFromTheRecord) {
 
 class RecordingServices : public TServices {
  public:
-  void ShowMessage(const std::string& text) override { fprintf(stderr, "%s\n", text.c_str()); }
+  void ShowMessage(const TMessage& message) override {
+    fprintf(stderr, "%s\n", MessageDump(message).c_str());
+  }
 };
 
 TEST_F(PlayState, ACardNotHeldEndsTheProgramWithTheLogicError) {
   ASSERT_TRUE(SetUpPosition(Plain, "4S", 'S', "2C"));
   Game.HandNumberText = "1234";
   Game.Totplay = 7;
-  EXPECT_EQ(LogicErrorMessage(), "Logic Error! Play 7 round 1 Hand Number 1234");
+  EXPECT_EQ(MessageDump(LogicErrorMessage()), "LogicError(7, 1, \"1234\")");
   RecordingServices services;
   SetServices(&services);
   // North holds no ace of clubs; card word 0 is no card at all.
   EXPECT_EXIT(PlayCard(Card("AC")), ::testing::ExitedWithCode(EXIT_FAILURE),
-              "Logic Error! Play 7 round 1 Hand Number 1234");
-  EXPECT_EXIT(CheckCardHeld(AllRanks, 0), ::testing::ExitedWithCode(EXIT_FAILURE),
-              "Logic Error! Play ");
+              "LogicError\\(7, 1, \"1234\"\\)");
+  EXPECT_EXIT(CheckCardHeld(AllRanks, 0), ::testing::ExitedWithCode(EXIT_FAILURE), "LogicError\\(");
   SetServices(nullptr);
   CheckCardHeld(Ranks("AK"), Card("KS"));  // a held card returns
 }

@@ -419,7 +419,7 @@ TEST_F(Search, TheTimeLimitStopsOnlyInsideThePlayOut) {
 
 struct TMessages : TServices {
   std::vector<std::string> Shown;
-  void ShowMessage(const std::string& text) override { Shown.push_back(text); }
+  void ShowMessage(const TMessage& message) override { Shown.push_back(MessageDump(message)); }
 };
 
 // Without memory for a node the engine says so and plays the heuristic's
@@ -433,7 +433,7 @@ TEST_F(Search, NoMemoryForANodePlaysTheFirstCandidate) {
   FailNextNode = true;
   EXPECT_EQ(CardText(ChooseCard()), "TC");
   FailNextNode = false;
-  EXPECT_EQ(messages.Shown, std::vector<std::string>{"Out of Memory"});
+  EXPECT_EQ(messages.Shown, std::vector<std::string>{"OutOfMemory"});
   EXPECT_EQ(PlayGlob.SearchCache.Count(), 0u);
   EXPECT_EQ(StoredList.CurrentNode, nullptr);
   EXPECT_EQ(PlayTag.RealSearches, 0);

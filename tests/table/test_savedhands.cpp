@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cerrno>
@@ -48,6 +49,23 @@ void Click(TSortGridView& view, int col, int row, Qt::KeyboardModifiers modifier
                       Qt::NoButton, modifiers);
   QApplication::sendEvent(view.viewport(), &release);
 }
+
+// A double-click as the platform delivers it: press, release, double-click,
+// release.
+void DoubleClick(TSortGridView& view, int col, int row) {
+  const QPointF at = QRectF(view.CellRect(col, row)).center();
+  const QPointF global = view.viewport()->mapToGlobal(at);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                            QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+    const bool down = type != QEvent::MouseButtonRelease;
+    QMouseEvent event(type, at, global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &event);
+  }
+}
+
+// Saved boards 1 .. count, each with a comment.
+std::string Boards(int count);
 
 class SavedHandWindows : public TableTest {
  protected:
@@ -130,10 +148,6 @@ TEST_F(SavedHandWindows, ChooserListsTheBoardsAndMarksTheClickedOnes) {
   board::TSortGrid& grid = chooser.Chooser().SH;
   EXPECT_EQ(grid.Cell(0, 0), "Donne");
   EXPECT_EQ(grid.Cell(0, 3), "9");
-  // The last column takes what the others leave of the grid.
-  int widths = 0;
-  for (int c = 0; c < 4; ++c) widths += grid.ColWidth(c) + 2;
-  EXPECT_EQ(widths, chooser.SH->width() - 2);
 
   Click(*chooser.SH, 1, 3);                          // board 9
   Click(*chooser.SH, 1, 2, Qt::ControlModifier);     // and board 2
@@ -141,6 +155,83 @@ TEST_F(SavedHandWindows, ChooserListsTheBoardsAndMarksTheClickedOnes) {
   chooser.BitBtn1->click();
   EXPECT_EQ(ini.SectionNames(), (std::vector<std::string>{"1", "10"}));
   EXPECT_EQ(chooser.result(), QDialog::Accepted);
+}
+
+std::string Boards(int count) {
+  std::string text;
+  for (int n = 1; n <= count; ++n)
+    text += Section(std::to_string(n), "4S", "620", "board number " + std::to_string(n));
+  return text;
+}
+
+TEST_F(SavedHandWindows, ChooserColumnsEndInsideTheRoomTheViewHas) {
+  struct TCase {
+    int boards;
+    bool scrollBar;  // not every row fits in the view
+  };
+  for (const TCase c : {TCase{3, false}, TCase{25, true}}) {
+    SCOPED_TRACE(c.boards);
+    board::TIniFile ini(Boards(c.boards));
+    TGetSavedHandForm chooser(nullptr, ini, false, 1);
+    chooser.show();
+    chooser.FormActivate();
+    QApplication::processEvents();
+    EXPECT_EQ(chooser.SH->verticalScrollBar()->isVisible(), c.scrollBar);
+    // The cells' room: the view inside its frame, less the bar when it shows.
+    QWidget* cells = chooser.SH->viewport();
+    EXPECT_EQ(cells->width(), chooser.SH->width() - 2 * chooser.SH->frameWidth() -
+                                  (c.scrollBar ? chooser.SH->verticalScrollBar()->width() : 0));
+    // The line after the Comment column, as drawn in the title row: the
+    // rightmost grid line there, a few pixels inside the view's right edge
+    // (a column that ran on under the bar would leave the line after the
+    // Score column as the rightmost one).
+    const QImage shown = cells->grab().toImage();
+    const QRgb line = chooser.SH->palette().color(QPalette::Dark).rgb();
+    const int y = chooser.Chooser().SH.RowHeight(0) / 2;
+    int rightmost = -1;
+    for (int x = 0; x < shown.width(); ++x)
+      if (shown.pixel(x, y) == line) rightmost = x;
+    EXPECT_GE(rightmost, cells->width() - 8);
+    EXPECT_LT(rightmost, cells->width());
+    chooser.reject();
+  }
+}
+
+TEST_F(SavedHandWindows, DoubleClickPlaysABoardButOnlyMarksOneToDelete) {
+  Start(Boards(6));
+  SetPlayerName(Game.Options, "Anna");
+  // Delete a Saved Hand: the double-click on board 3 marks it and erases
+  // nothing; OK then erases board 3 alone.
+  TableServices().DialogRunner = [](QDialog& dialog) {
+    auto& chooser = dynamic_cast<TGetSavedHandForm&>(dialog);
+    chooser.show();
+    chooser.FormActivate();
+    DoubleClick(*chooser.SH, 3, 3);
+    EXPECT_TRUE(chooser.isVisible());
+    EXPECT_EQ(chooser.result(), 0);
+    EXPECT_EQ(board::SavedHands().File.Ini().SectionNames().size(), 6u);
+    EXPECT_TRUE(chooser.Chooser().SH.RowHighlighted(3));
+    EXPECT_EQ(chooser.ChosenSection(), "3");
+    chooser.BitBtn1->click();
+    return chooser.result();
+  };
+  desktop->DeleteaSavedHandClick();
+  EXPECT_EQ(board::SavedHands().File.Ini().SectionNames(),
+            (std::vector<std::string>{"1", "2", "4", "5", "6"}));
+
+  // Play a Saved Hand: the double-click on a board plays it at once.
+  TableServices().DialogRunner = [](QDialog& dialog) {
+    auto& chooser = dynamic_cast<TGetSavedHandForm&>(dialog);
+    chooser.show();
+    chooser.FormActivate();
+    DoubleClick(*chooser.SH, 3, 4);  // board 5
+    EXPECT_FALSE(chooser.isVisible());
+    return chooser.result();
+  };
+  Game.BoardNo = 30;
+  desktop->ButSavedHandClick();
+  EXPECT_EQ(Game.BoardNo, 5);
+  EXPECT_EQ(desktop->TableComment->text(), "board number 5");
 }
 
 TEST_F(SavedHandWindows, SaveWritesTheBoardWithTheComment) {
@@ -173,7 +264,7 @@ TEST_F(SavedHandWindows, UnreadableFileIsToldOnceAndASaveIsRefused) {
   LoadSyntheticDeck();
   desktop = std::make_unique<TDeskTop>(new TSplashScreen);
   desktop->show();
-  const QString reason = QString::fromLatin1(std::strerror(EISDIR));
+  const QString reason = QStringLiteral("it is a folder");  // EISDIR
   const auto told = [&] {
     return std::count_if(TableServices().Prompts.begin(), TableServices().Prompts.end(),
                          [&](const QString& p) { return p.contains(QString::fromStdString(folder)); });
@@ -251,6 +342,51 @@ TEST_F(SavedHandWindows, ReplayStartsTheSavedBoardOrSaysWhyItCannot) {
   EXPECT_EQ(Game.GameState, PhaseAuction);
 }
 
+// The messages about saved boards speak the window's language: a board
+// refused after a switch to Danish, an unreadable file told of at the
+// start in French.
+TEST_F(SavedHandWindows, MessagesAboutSavedBoardsSpeakTheWindowsLanguage) {
+  std::string damaged = Section("8", "4S", "620", "");
+  damaged.replace(damaged.find("Deal=N:A643"), 11, "Deal=N:AA43");  // the ace of spades twice
+  Start(Section("2", "4S", "620", "") + damaged);
+  SetPlayerName(Game.Options, "Anna");
+  QAction* danish = desktop->findChild<QAction*>(QStringLiteral("Danish"));
+  ASSERT_NE(danish, nullptr);
+  danish->trigger();
+  TableServices().DialogRunner = [](QDialog& dialog) {
+    auto& chooser = dynamic_cast<TGetSavedHandForm&>(dialog);
+    chooser.show();
+    chooser.FormActivate();
+    EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Fra filen \"Gem spil\""));
+    Click(*chooser.SH, 0, 2);  // board 8
+    return int(QDialog::Accepted);
+  };
+  desktop->ButSavedHandClick();
+  EXPECT_EQ(TableServices().Prompts,
+            std::vector<QString>{QStringLiteral("Det gemte spil 8 kan ikke spilles: dets kortfordeling er "
+                                                "beskadiget. Kortet \u2660A er givet to gange.")});
+  desktop.reset();
+  board::ResetProgramState();
+
+  // A folder where the file should be, and the settings in French.
+  const std::string folder = Dir / "Saved Hands.INI";
+  std::filesystem::remove(folder);
+  std::filesystem::create_directory(folder);
+  InitModules(Dir.Path());
+  ASSERT_TRUE(SetDefaultOptions());
+  Game.Options.Language = 3;
+  ASSERT_TRUE(SaveOptions());
+  desktop = std::make_unique<TDeskTop>(new TSplashScreen);
+  TableServices().Prompts.clear();
+  desktop->show();
+  EXPECT_EQ(TableServices().Prompts,
+            std::vector<QString>{QStringLiteral("Les donnes enregistrées dans \"%1\" ne peuvent pas être lues : "
+                                                "c'est un dossier. Le programme continue sans les donnes qui y sont "
+                                                "enregistrées et laisse le fichier tel quel : aucune donne n'est "
+                                                "enregistrée tant que le fichier ne peut pas être lu.")
+                                     .arg(QString::fromStdString(folder))});
+}
+
 TEST_F(SavedHandWindows, BoardWhoseNameIsNoNumberIsRefusedWithAMessage) {
   Start(Section("abc", "4S", "620", "") + Section("99999999999999999999", "4S", "620", "") +
         Section("4", "4S", "620", ""));
@@ -319,7 +455,7 @@ TEST_F(SavedHandWindows, PrintingWritesAPdfOrReportsWhyItCannot) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(Dir / "board.pdf"));
   const TIoResult printed = PrintBoard(printer, board::BoardAtTable(), 0);
-  EXPECT_TRUE(printed.Ok) << printed.Message;
+  EXPECT_TRUE(printed.Ok) << MessageDump(printed.Problem);
   const std::vector<std::uint8_t> pdf = ReadBytes(Dir / "board.pdf");
   ASSERT_GT(pdf.size(), 1000u);
   EXPECT_EQ(std::string(pdf.begin(), pdf.begin() + 4), "%PDF");
@@ -330,7 +466,8 @@ TEST_F(SavedHandWindows, PrintingWritesAPdfOrReportsWhyItCannot) {
   nowhere.setOutputFileName(QString::fromStdString(Dir / "no folder/board.pdf"));
   const TIoResult failed = PrintBoard(nowhere, board::BoardAtTable(), 0);
   EXPECT_FALSE(failed.Ok);
-  EXPECT_NE(failed.Message.find("no folder/board.pdf"), std::string::npos) << failed.Message;
+  EXPECT_EQ(MessageDump(failed.Problem),
+            "PrintNotStarted(PrintToFile(\"" + Dir / "no folder/board.pdf" + "\"))");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

@@ -167,7 +167,7 @@ TEST_F(Screenshots, ABoardFromItsAuctionToItsScore) {
 }
 
 TEST_F(Screenshots, Preferences) {
-  TSetupOptions dialog(nullptr, "");
+  TSetupOptions dialog(nullptr);
   dialog.show();
   Save(dialog, "preferences.png");
 }
@@ -249,7 +249,7 @@ TEST_F(Screenshots, PrintedPage) {
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setOutputFileName(folder + "/printed-page.pdf");
   const TIoResult printed = PrintBoard(printer, b, 0);
-  ASSERT_TRUE(printed.Ok) << printed.Message;
+  ASSERT_TRUE(printed.Ok) << MessageDump(printed.Problem);
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 // The preferences dialog: what it shows, its paired buttons, the card back
 // and its colour, OK and Cancel.
+#include <QAction>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWindow>
 
-#include "TableTestSupport.h"
+#include "DeskTestSupport.h"
 #include "table/Card.h"
 #include "table/QtText.h"
 #include "table/Setup.h"
@@ -26,7 +29,7 @@ class SetupTest : public TableTest {
     fileBefore = ReadBytes(Dir / "Options.DAT");
   }
   std::unique_ptr<TSetupOptions> Open() {
-    auto dialog = std::make_unique<TSetupOptions>(nullptr, "Type a name");
+    auto dialog = std::make_unique<TSetupOptions>(nullptr);
     dialog->PickColour = [this](std::int32_t) { return nextColour; };
     dialog->show();
     return dialog;
@@ -154,7 +157,8 @@ TEST_F(SetupTest, OkWithoutANameAsksForOneAndKeepsTheDialogOpen) {
   auto dialog = Open();
   dialog->NewPlayer->clear();
   dialog->OKBtn->click();
-  EXPECT_EQ(TableServices().Prompts, std::vector<QString>{"Type a name"});
+  EXPECT_EQ(TableServices().Prompts,
+            std::vector<QString>{"Go to the \"Preferences\" screen and type in a New Player Name"});
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_NE(dialog->result(), QDialog::Accepted);
   EXPECT_EQ(File(), fileBefore);
@@ -172,6 +176,78 @@ TEST_F(SetupTest, ShowingAgainKeepsWhatWasChosen) {
   dialog->show();
   EXPECT_EQ(dialog->SkillLevel->text(), "9");
   EXPECT_EQ(dialog->BackPreview->BackDesign(), 3);
+}
+
+TEST_F(SetupTest, TheColourDialogBelongsToThePreferencesAndLeavesThemInView) {
+  QWidget table;  // the main window the preferences belong to
+  table.show();
+  TSetupOptions dialog(&table);  // its own colour dialog, not the tests'
+  dialog.show();
+  Choose(dialog, 2);
+  const QColor picked(0x12, 0x34, 0x56);
+  bool asked = false;
+  TableServices().DialogRunner = [&](QDialog& shown) {
+    asked = true;
+    auto* colours = qobject_cast<QColorDialog*>(&shown);
+    if (!colours) return int(QDialog::Rejected);
+    colours->show();
+    // Over the preferences, which stay shown behind it: the main window
+    // never comes between.
+    EXPECT_EQ(colours->parentWidget(), &dialog);
+    EXPECT_EQ(colours->windowHandle()->transientParent(), dialog.windowHandle());
+    EXPECT_TRUE(colours->testOption(QColorDialog::DontUseNativeDialog));
+    EXPECT_TRUE(dialog.isVisible());
+    colours->setCurrentColor(picked);
+    colours->accept();
+    return colours->result();
+  };
+  dialog.NewColorButton->click();
+  TableServices().DialogRunner = nullptr;
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.BackPreview->BackColor(), ValueOf(picked));
+}
+
+class PreferencesNameTest : public TableTest {
+ protected:
+  void TearDown() override {
+    desktop.reset();
+    TableTest::TearDown();
+  }
+  std::unique_ptr<TDeskTop> desktop;
+};
+
+TEST_F(PreferencesNameTest, TheMenuThePromptAndTheTitleNameThePreferencesAlike) {
+  // A name read at the start of a title or after "Quintrel 1" only differs
+  // in its first letter.
+  const auto sameName = [](QString a, QString b) {
+    return a.left(1).toLower() + a.mid(1) == b.left(1).toLower() + b.mid(1);
+  };
+  for (int language = 0; language < 7; ++language) {
+    SCOPED_TRACE(language);
+    desktop.reset();
+    desktop = StartDesk(Dir, [language](TOptionsRec& o) {
+      SetPlayerName(o, "");
+      o.Language = std::uint8_t(language);
+    });
+    const QString name = desktop->Preferences1->text().remove(QLatin1Char('&'));
+    QString title;
+    TableServices().DialogRunner = [&](QDialog& shown) {
+      shown.show();
+      title = shown.windowTitle();
+      return int(QDialog::Rejected);
+    };
+    TableServices().Prompts.clear();
+    desktop->NewHandClick();  // no player's name: the prompt, then the preferences
+    TableServices().DialogRunner = nullptr;
+    ASSERT_EQ(TableServices().Prompts.size(), 1u);
+    const QString prompt = TableServices().Prompts[0];
+    const qsizetype open = prompt.indexOf(QLatin1Char('"'));
+    const QString quoted = prompt.mid(open + 1, prompt.indexOf(QLatin1Char('"'), open + 1) - open - 1);
+    EXPECT_EQ(quoted, name) << prompt.toStdString();
+    ASSERT_TRUE(title.startsWith(QStringLiteral("Quintrel 1 "))) << title.toStdString();
+    EXPECT_TRUE(sameName(title.mid(11), name)) << title.toStdString() << " / " << name.toStdString();
+  }
 }
 
 }  // namespace

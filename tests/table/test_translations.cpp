@@ -8,14 +8,18 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <cerrno>
 #include <functional>
 #include <map>
 #include <set>
+#include <type_traits>
 
 #include "TableTestSupport.h"
 #include "table/About.h"
 #include "board/IniFile.h"
 #include "table/HelpWindow.h"
+#include "table/MessageTexts.h"
 #include "table/PrintUnit.h"
 #include "table/SaveForm.h"
 #include "table/SavedHandChooser.h"
@@ -49,7 +53,7 @@ board::TIniFile& NoSavedHands() {
 std::vector<TWindow> Windows() {
   return {
       {"main window", &DeskTopTexts, [] { return std::make_unique<TDeskTop>(); }},
-      {"preferences", &SetupTexts, [] { return std::make_unique<TSetupOptions>(nullptr, ""); }},
+      {"preferences", &SetupTexts, [] { return std::make_unique<TSetupOptions>(nullptr); }},
       {"splash", &SplashTexts, [] { return std::make_unique<TSplashScreen>(); }},
       {"about box", &AboutTexts, [] { return std::make_unique<TAboutBox>(nullptr); }},
       {"help window", &HelpTexts, [] { return std::make_unique<THelpWindow>(nullptr); }},
@@ -244,6 +248,94 @@ TEST_F(TranslationsTest, AcceleratorsAreUniqueWithinEachMenuAndPanel) {
                       help.ContentsButton->text()},
                      std::string("help window in ") + LanguageNames[language]);
   }
+}
+
+// The placeholders of a message text: %1, %2, ...
+std::set<QString> Placeholders(const QString& text) {
+  std::set<QString> found;
+  for (const QRegularExpressionMatch& match : QRegularExpression(QStringLiteral("%[1-9]")).globalMatch(text))
+    found.insert(match.captured());
+  return found;
+}
+
+TEST_F(TranslationsTest, EveryMessageHasItsTextInEveryLanguage) {
+  // The messages that stand in English in every language, and only they.
+  const std::set<TMsg> fixed = {TMsg::ZeroSeed,   TMsg::SystemFileMissing, TMsg::LogicError,
+                                TMsg::OutOfMemory, TMsg::HelpMissing,      TMsg::SummaryMissing};
+  std::map<TMsg, int> rows;
+  for (const TMessageRow& row : MessageRows()) ++rows[row.Code];
+  for (int n = 1; n < int(TMsg::Count); ++n) {
+    const TMsg code = TMsg(n);
+    SCOPED_TRACE(MessageCodeName(code));
+    EXPECT_EQ(rows[code], 1);
+  }
+  EXPECT_EQ(rows.count(TMsg::None), 0u);
+  for (const TMessageRow& row : MessageRows()) {
+    const QString& english = row.Texts[0];
+    EXPECT_EQ(row.FixedEnglish, fixed.count(row.Code) > 0) << MessageCodeName(row.Code);
+    EXPECT_FALSE(english.trimmed().isEmpty()) << MessageCodeName(row.Code);
+    for (int language = 1; language < LanguageColumns; ++language) {
+      const QString& text = row.Texts[language];
+      SCOPED_TRACE(std::string(MessageCodeName(row.Code)) + " in " + LanguageNames[language]);
+      EXPECT_FALSE(text.trimmed().isEmpty());
+      // Every value in every language, none left out and none made up.
+      EXPECT_EQ(Placeholders(text), Placeholders(english)) << text.toStdString();
+      EXPECT_EQ(text == english, row.FixedEnglish) << text.toStdString();
+    }
+  }
+  for (const TReasonRow& row : ReasonRows())
+    for (int language = 1; language < LanguageColumns; ++language) {
+      EXPECT_FALSE(row.Texts[language].isEmpty()) << row.Error;
+      EXPECT_NE(row.Texts[language], row.Texts[0]) << row.Error << " in " << LanguageNames[language];
+    }
+}
+
+TEST_F(TranslationsTest, MessagesAreComposedInTheWindowsLanguage) {
+  const TMessage twice = MakeMessage(
+      TMsg::BoardDamaged,
+      {NumberValue(8), PartValue(MakeMessage(TMsg::BoardDealDamaged,
+                                             {PartValue(MakeMessage(TMsg::DealCardTwice, {CardValue(MakeCard(14, Spades))}))}))});
+  const TMessage call = MakeMessage(
+      TMsg::BoardDamaged, {NumberValue(3), PartValue(MakeMessage(TMsg::BoardCallsWrong,
+                                                                 {PartValue(MakeMessage(TMsg::BidNotAbove,
+                                                                                        {NumberValue(2), TextValue("1D"), SeatValue(East)}))}))});
+  const TMessage unreadable = MakeMessage(
+      TMsg::SavedFileNotice,
+      {PartValue(MakeMessage(TMsg::SavedFileUnreadable, {TextValue("/home/anna/Saved Hands.INI"), ReasonValue(EACCES)}))});
+  const TMessage records = MakeMessage(
+      TMsg::DealerGaveUp, {TextValue("Danish1.seq"), LinesValue({MakeMessage(TMsg::RecordDamaged, {NumberValue(4), TextValue("A07")}),
+                                                                 MakeMessage(TMsg::RecordUndealt, {NumberValue(9), TextValue("B1")})})});
+  const TMessage logic = MakeMessage(TMsg::LogicError, {NumberValue(7), NumberValue(1), TextValue("1234")});
+  struct TCase {
+    const TMessage& message;
+    int language;
+    const char* text;
+  };
+  const TCase cases[] = {
+      {twice, 0, "Saved board 8 cannot be played: its deal is damaged. The card \u2660A is dealt twice."},
+      {twice, 1, "Det gemte spil 8 kan ikke spilles: dets kortfordeling er beskadiget. Kortet \u2660A er givet to gange."},
+      {call, 0, "Saved board 3 cannot be played: in its calls, call 2 (\"1D\" by East) is not above the last bid."},
+      {call, 3, "La donne enregistrée 3 ne peut pas être jouée : dans ses enchères, l'enchère 2 (\"1D\", Est) n'est pas "
+                "supérieure à la dernière enchère."},
+      {call, 4, "Die gespeicherte Hand 3 kann nicht gespielt werden: in ihren Geboten: Gebot 2 (\"1D\" von Ost) ist nicht "
+                "höher als das letzte Gebot."},
+      {unreadable, 5, "De sparade givarna i \"/home/anna/Saved Hands.INI\" kan inte läsas: åtkomst nekad. Programmet "
+                      "fortsätter utan de givar som sparats där och låter filen vara som den är: ingen giv sparas förrän "
+                      "filen kan läsas."},
+      {records, 2, "Det kunne ikke gis noe spill fra Danish1.seq. Disse postene kan ikke gis:\npost 4, merke \"A07\": den "
+                   "er skadet\npost 9, merke \"B1\": ingen kortfordeling oppfylte betingelsene"},
+      {logic, 6, "Logic Error! Play 7 round 1 Hand Number 1234"},
+      // A value's own text is never read for placeholders.
+      {MakeMessage(TMsg::BoardNameRefused, {TextValue("%2"), PartValue(MakeMessage(TMsg::NameNoNumber))}), 0,
+       "Saved board \"%2\" cannot be played: its name is no board number (a whole number such as 12)."},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(MessageText(c.message, c.language), QString::fromUtf8(c.text)) << MessageDump(c.message);
+
+  // A box can show nothing but such a message: the window's services take
+  // no text of their own.
+  EXPECT_FALSE((std::is_invocable_v<decltype(&TTableServices::ShowMessage), TTableServices&, const QString&>));
+  EXPECT_FALSE((std::is_invocable_v<decltype(&TServices::ShowMessage), TServices&, const std::string&>));
 }
 
 }  // namespace

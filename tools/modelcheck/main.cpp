@@ -30,9 +30,9 @@ int main() {
   const std::string deal =
       "N:AQ93.K84.QJ2.T75 KT6.AJ972.K5.A83 J874.Q6.A943.KJ6 52.T53.T876.Q942";
   ResetGameState();
-  std::string error;
+  TMessage error;
   if (!ParseDeal(deal, &error)) {
-    Print("The deal cannot be read: " + error + "\n");
+    Print("The deal cannot be read: " + MessageDump(error) + "\n");
     return 1;
   }
   Print("Deal " + deal + "\n\n");

@@ -88,8 +88,8 @@ bool ReadNumber(std::string_view text, long long& value) {
 // program ends) go to stderr.
 class MessagesToStderr : public TServices {
  public:
-  void ShowMessage(const std::string& text) override {
-    std::cerr << "selfplay: " << text << "\n";
+  void ShowMessage(const TMessage& message) override {
+    std::cerr << "selfplay: " << MessageDump(message) << "\n";
   }
 };
 
@@ -273,9 +273,9 @@ int PlayOne(const TArgs& a, int think) {
   if (!ReadAuction(calls, board.Dealer, declarer, board.Auction, &error)) return 2;
 
   FreshEngine();
-  std::string dealError;
+  TMessage dealError;
   if (!ParseDeal(a.Deal, &dealError)) {
-    std::cerr << "selfplay: --deal: " << dealError << "\n";
+    std::cerr << "selfplay: --deal: " << MessageDump(dealError) << "\n";
     return 2;
   }
   const TBoardLine line = PlayBoard(board, think, 0);
@@ -288,7 +288,7 @@ int PlaySystem(const TArgs& a, int think) {
     return Usage();
   dealer::TDealTables tables;
   if (TIoResult loaded = dealer::LoadDealTables(a.DataDir, tables); !loaded) {
-    std::cerr << "selfplay: " << loaded.Message << "\n";
+    std::cerr << "selfplay: " << MessageDump(loaded.Problem) << "\n";
     return 2;
   }
   TSeqFile file;
@@ -311,7 +311,7 @@ int PlaySystem(const TArgs& a, int think) {
   for (long long n = 1; n <= *a.Boards; ++n) {
     const dealer::TDealResult dealt = dealer.DealFromSequence(file);
     if (!dealt) {
-      std::cerr << "selfplay: board " << n << ": " << dealt.Message << "\n";
+      std::cerr << "selfplay: board " << n << ": " << dealt.Detail << "\n";
       return 2;
     }
     const dealer::TVesk& v = dealer.CurrentBoard;

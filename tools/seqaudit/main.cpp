@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
 
   dealer::TDealTables tables;
   if (TIoResult loaded = dealer::LoadDealTables(dataDir, tables); !loaded) {
-    std::cerr << "seqaudit: " << loaded.Message << "\n";
+    std::cerr << "seqaudit: " << MessageDump(loaded.Problem) << "\n";
     return 2;
   }
   std::string source;
@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
       const std::int32_t state = std::int32_t(random.Seed);
       dealer::TDealResult result = dealer.DealFromSequence(one);
       if (!result) {
-        std::cerr << "seqaudit: record " << r << ": " << result.Message << "\n";
+        std::cerr << "seqaudit: record " << r << ": " << result.Detail << "\n";
         return 1;
       }
       const TBoard board = BoardOf(dealer);
