@@ -623,6 +623,7 @@ TEST(SeqAudit, OpenerReopensWhenPartnersDoubleIsNegative) {
       {"1H 1S P P P", 5, "A4.KQ842.J73.K62", true},
       {"1H 2C P P P", 5, "AQ8.KQ842.J7.962", false},  // three clubs
       {"1H 3C P P P", 5, "AQ84.KQ842.J7.62", false},  // a three-level overcall
+      {"1D 2S P P P", 5, "K4.AQ8.KQ84.9632", false},  // a jump overcall
   });
   TSystemValues oneLevel;
   oneLevel.NegativeDoubleLevel = 1;

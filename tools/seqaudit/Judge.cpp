@@ -1457,13 +1457,17 @@ void JudgeSixCardBalance(const TTurn& t) {
   }
 }
 
-// Opener in the passing-out seat after their overcall of his one of a
-// suit and partner's pass. Where partner's double of the overcall would
-// have been negative, his pass may hide the penalty double he could not
-// make: opener short in their suit reopens.
+// Opener in the passing-out seat after their simple overcall of his one
+// of a suit and partner's pass. Where partner's double of the overcall
+// would have been negative, his pass may hide the penalty double he could
+// not make: opener short in their suit reopens. (A weak jump overcall has
+// no such trap behind it.)
 void JudgeReopening(const TTurn& t, int opening) {
   const TAuction& a = t.A;
-  if (t.I != opening + 4 || a.Role(opening + 1) != TRole::Overcall) return;
+  if (t.I != opening + 4 || a.Role(opening + 1) != TRole::Overcall ||
+      a.Shown(opening + 1).Cards != 5) {
+    return;
+  }
   const TBidCode overcall = a.Call(opening + 1);
   if (!IsSuitBid(overcall) || BidLevel(overcall) > t.Sys.NegativeDoubleLevel ||
       !t.Sys.NegativeDouble || a.Call(opening + 2) != CallPass ||
