@@ -660,7 +660,12 @@ TEST(SeqAudit, APassIsNotAHandAnotherRecordBidsWith) {
       // The opponents' 3H raised: the same calls from the dealer on.
       "sequence: their 3H raised\ndealer: W\n"
       "W: 6-10\nE: 16-17\nN: 0-9\nS: 0-9\nlayout: 3=2=4=4 4=2=4=3 4=2=3=4 2=7=2=2\n"
-      "auction: 3H P 4H P P P\n";
+      "auction: 3H P 4H P P P\n"
+      // 3NT from 9 reaches into the invitation's 8-9.
+      "sequence: 1NT raised\ndealer: N\nN: 15-17, 4-3-3-3\nS: 9-15, 4-3-3-3\n"
+      "auction: 1NT/Y P 3NT/R\n"
+      "sequence: 1NT invited\ndealer: N\nN: 15, 4-3-3-3\nS: 8-9, 4-3-3-3\n"
+      "auction: 1NT/Y P 2NT/Y P P P\n";
   const seqc::TCompiledSystem system = seqc::CompileSystem(source, Tables());
   ASSERT_TRUE(system.Ok()) << system.Errors[0].Message;
   std::vector<dealer::TSequenceRecord> records;
@@ -688,6 +693,11 @@ TEST(SeqAudit, APassIsNotAHandAnotherRecordBidsWith) {
       {0, "3H P P P", "Y000", 3, "8652.84.AKJ7.AKJ", 0, true},    // ...but 16: their raise
       // The raise itself is the stronger answer: the pass is no rival.
       {1, "3H P 4H P P P", "Y0R000", 3, "AK52.84.KQ73.Q62", 1, false},
+      // A sign-off in another record's invitation; the invitation, the
+      // last bid, answers not for the sign-off's range.
+      {3, "1NT P 3NT P P P", "Y0R000", 3, "K52.Q84.J732.K62", 0, true},    // 9
+      {3, "1NT P 3NT P P P", "Y0R000", 3, "K52.Q84.Q732.K62", 0, false},   // 10
+      {4, "1NT P 2NT P P P", "Y0Y000", 3, "K52.Q84.J732.K62", 0, false},
   };
   for (const TOtherCase& c : cases) {
     TBoard board = MakeBoard(c.Auction, 0, {{2, c.Hand}});

@@ -1,6 +1,7 @@
 #include "OtherRecords.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "dealer/Conditions.h"
 #include "dealer/DealHands.h"
@@ -65,11 +66,14 @@ std::string CallName(TBidCode call) {
   return text;
 }
 
+bool SignOff(const std::vector<char>& lights, std::size_t i) {
+  return i < lights.size() && lights[i] == 'R';
+}
+
 // The call ends the seat's say: a pass, a sign-off, or the contract.
 bool EndsItsSay(const TBoard& board, int i) {
   const TBidCode call = board.Calls[i];
-  if (call == CallPass) return true;
-  if (std::size_t(i) < board.Lights.size() && board.Lights[i] == 'R') return true;
+  if (call == CallPass || SignOff(board.Lights, std::size_t(i))) return true;
   if (!IsContractBid(call)) return false;
   for (std::size_t j = i + 1; j < board.Calls.size(); ++j) {
     if (board.Calls[j] != CallPass) return false;
@@ -88,10 +92,14 @@ TOtherRecords::TOtherRecords(const std::vector<dealer::TSequenceRecord>& records
     }
     std::copy(std::begin(read), std::end(read), ranges_[r].begin());
     const std::vector<TBidCode> calls = CallsOf(records[r]);
+    std::vector<char> lights;
+    for (const std::string& text : SplitCommaText(records[r].Lights.Text())) {
+      lights.push_back(text.empty() ? '0' : char(std::toupper(text[0])));
+    }
     const int dealer = records[r].DealerChar - '1';
     for (std::size_t i = 0; i < calls.size(); ++i) {
       std::vector<TAnswer>& here = answers_[Key(calls, int(i))];
-      const TAnswer answer{int(r), (dealer + int(i)) % 4, calls[i]};
+      const TAnswer answer{int(r), (dealer + int(i)) % 4, calls[i], SignOff(lights, i)};
       // Records of one sequence repeat the same answer: one is enough.
       const bool known = std::any_of(here.begin(), here.end(), [&](const TAnswer& a) {
         return a.Call == answer.Call && a.Seat == answer.Seat &&
@@ -169,8 +177,10 @@ void TOtherRecords::Judge(const TBoard& board, int record, std::vector<TFlag>& o
     const THand& hand = board.Hands[seat];
     const int own = Vulnerable(board.Vulnerability, seat);
     const int other = Vulnerable(board.Vulnerability, seat + 1);
+    const bool signOff = board.Calls[i] == CallPass || SignOff(board.Lights, i);
     for (const TAnswer& answer : found->second) {
-      if (answer.Record == record || answer.Call == board.Calls[i] || answer.Call == CallPass) {
+      if (answer.Record == record || answer.Call == board.Calls[i] || answer.Call == CallPass ||
+          (!signOff && answer.SignOff)) {
         continue;
       }
       if (!Deals(answer.Record, answer.Seat, hand, own, other)) continue;

@@ -14,7 +14,9 @@
 // Only the calls that end the seat's say are held to it: a pass, a
 // sign-off (a red light) and the last bid of the auction. Such a call is
 // flagged when the hand is one that another record answers at the same
-// point with a call other than a pass.
+// point with a call other than a pass; the last bid that is no sign-off is
+// not held to another record's sign-off, which answers for the overlap
+// itself.
 #pragma once
 
 #include <string>
@@ -41,6 +43,7 @@ class TOtherRecords {
     int Record = 0;
     int Seat = 0;        // the record seat 0..3 that makes it
     TBidCode Call = 0;
+    bool SignOff = false;  // its light is red
   };
   // The hand of record seat 'seat' in record 'record' could be this one.
   bool Deals(int record, int seat, const THand& hand, int ownVulnerable,
