@@ -15,6 +15,8 @@
 
 #include "DataTestSupport.h"
 #include "Judge.h"
+#include "OtherRecords.h"
+#include "SeqSource.h"
 #include "SystemValues.h"
 #include "model/Common.h"
 
@@ -327,7 +329,7 @@ TEST(SeqAudit, AceAndKeyCardReplies) {
 TEST(SeqAudit, TheDefendersFirstAction) {
   ExpectRule("action missed", {
       {"1H P P P", 2, "KQJ52.84.Q73.K62", true},     // a good suit and 9
-      {"1H P P P", 2, "KQJ52.84.Q73.962", false},    // a good suit and 8
+      {"1H P P P", 2, "KQJ52.84.973.962", false},    // a good suit and 6
       {"1H P P P", 2, "98652.84.KQ7.K62", false},    // a poor suit and 8
       {"1H P P P", 2, "A7432.A54.Q6.J92", true},     // the ace and 11
       {"1H P P P", 2, "A7432.954.Q6.J92", false},    // the ace and 7
@@ -578,6 +580,136 @@ TEST(SeqAudit, EachSystemsOwnRules) {
       {"1H P P P", 2, "5.82.KJ963.KJ975", false},    // the minors: no unusual 2NT here
   }, twoSuited);
   ExpectRule("two-suiter missed", {{"1S P P P", 2, "5.KJ963.82.KJ975", false}});
+}
+
+// The actions a system states for the seat after their opening, in the
+// system's own figures: where the general rules of judgement let a pass
+// go, the system's overcall, two-level overcall or takeout double does not.
+TEST(SeqAudit, TheSystemsOwnActionOverTheirOpening) {
+  ExpectRule("overcall missed", {
+      {"1H P P P", 2, "AKJ98.842.973.62", true},     // a good suit and 8: the overcall's least
+      {"1H P P P", 2, "QJ987.842.K73.A2", false},    // queen high: not good
+      {"1H P P P", 2, "AKJ9.8642.973.62", false},    // four cards
+      {"1NT P P P", 2, "QJT98.K.J97.A962", true},    // over 1NT an honour sequence and 11
+      {"1NT P P P", 2, "QJT98.K.J97.J962", false},   // 8
+      {"1NT P P P", 2, "Q9876.K.AJ7.A962", false},   // a poor suit
+  });
+  TSystemValues nine;
+  nine.Overcall = {9, 15};
+  ExpectRule("overcall missed", {{"1H P P P", 2, "AKJ98.842.973.62", false}}, nine);
+
+  // An opening hand by the system's own rule, short in their suit.
+  TSystemValues twenty;
+  twenty.RuleOfTwenty = true;
+  ExpectRule("takeout double missed", {
+      {"2S P P P", 2, "-.KJ84.KQ973.Q962", true},    // 11 and 9 cards in two suits
+      {"2S P P P", 2, "-.KJ84.KQ97.Q9632", true},
+      {"1H P P P", 2, "KJ84.-.KQ97.Q9632", true},
+      {"2S P P P", 2, "-.KJ84.KJ973.Q962", false},   // 10: 19
+  }, twenty);
+  ExpectRule("takeout double missed", {
+      {"2S P P P", 2, "-.KJ84.KQ973.Q962", false},   // no rule of 20: 11 is short of it
+      {"2H P P P", 2, "AJ84.5.KQ97.Q962", true},     // 12 and a singleton
+      {"2H P P P", 2, "AJ84.53.KQ97.Q96", false},    // a doubleton
+      {"2H P P P", 2, "AJ8.5.KQ974.Q962", true},     // three spades and five diamonds
+  });
+}
+
+// Opener in the passing-out seat after their overcall, where partner's
+// double would have been negative: short in their suit, he reopens.
+TEST(SeqAudit, OpenerReopensWhenPartnersDoubleIsNegative) {
+  ExpectRule("reopening missed", {
+      {"1H 2C P P P", 5, "AQ84.KQ842.J7.62", true},   // two clubs
+      {"1H 1S P P P", 5, "A4.KQ842.J73.K62", true},
+      {"1H 2C P P P", 5, "AQ8.KQ842.J7.962", false},  // three clubs
+      {"1H 3C P P P", 5, "AQ84.KQ842.J7.62", false},  // a three-level overcall
+      {"1D 2S P P P", 5, "K4.AQ8.KQ84.9632", false},  // a jump overcall
+  });
+  TSystemValues oneLevel;
+  oneLevel.NegativeDoubleLevel = 1;
+  ExpectRule("reopening missed", {{"1H 2C P P P", 5, "AQ84.KQ842.J7.62", false},
+                                  {"1H 1S P P P", 5, "A4.KQ842.J73.K62", true}},
+             oneLevel);
+  TSystemValues penalty;
+  penalty.NegativeDouble = false;
+  ExpectRule("reopening missed", {{"1H 1S P P P", 5, "A4.KQ842.J73.K62", false}}, penalty);
+}
+
+// After Stayman has found the fit, game needs the points of game or the
+// shortness that makes up for them: the invitation's values invite.
+TEST(SeqAudit, StaymanGameNeedsGameValues) {
+  ExpectRule("notrump game", {
+      {"1NT P 2C P 2H P 4H P P P", 7, "K852.QJ84.Q73.J2", true},   // 9 and a doubleton: 10
+      {"1NT P 2C P 2H P 4H P P P", 7, "K852.QJ84.Q732.J", false},  // 9 and a singleton: 12
+      {"1NT P 2C P 2H P 4H P P P", 7, "K852.QJ84.Q73.K2", false},  // 11
+  });
+}
+
+// A record's pass or sign-off against the other records of its system: a
+// hand that another record answers at the same point with a call is not
+// passed.
+TEST(SeqAudit, APassIsNotAHandAnotherRecordBidsWith) {
+  const std::string source =
+      "file: T.seq\n"
+      "sequence: 3H passed\ndealer: N\n"
+      "N: 6-10, 2=7=2=2, hearts good\nS: 0-14, 4-3-3-3, 4-4-3-2, 5-3-3-2, 0-2 hearts\n"
+      "auction: 3H/Y P P P\n"
+      "sequence: 3H raised\ndealer: N\nvulnerable: NS vulnerable\n"
+      "N: 6-10, 2=7=2=2, hearts good\nS: 14-17, 4-3-3-3, 4-4-3-2, 2-3 hearts, spades stopper\n"
+      "auction: 3H/Y P 4H/R\n"
+      // The opponents' 3H raised: the same calls from the dealer on.
+      "sequence: their 3H raised\ndealer: W\n"
+      "W: 6-10\nE: 16-17\nN: 0-9\nS: 0-9\nlayout: 3=2=4=4 4=2=4=3 4=2=3=4 2=7=2=2\n"
+      "auction: 3H P 4H P P P\n"
+      // 3NT from 9 reaches into the invitation's 8-9.
+      "sequence: 1NT raised\ndealer: N\nN: 15-17, 4-3-3-3\nS: 9-15, 4-3-3-3\n"
+      "auction: 1NT/Y P 3NT/R\n"
+      "sequence: 1NT invited\ndealer: N\nN: 15, 4-3-3-3\nS: 8-9, 4-3-3-3\n"
+      "auction: 1NT/Y P 2NT/Y P P P\n";
+  const seqc::TCompiledSystem system = seqc::CompileSystem(source, Tables());
+  ASSERT_TRUE(system.Ok()) << system.Errors[0].Message;
+  std::vector<dealer::TSequenceRecord> records;
+  for (const seqc::TCompiledSequence& s : system.Sequences)
+    records.insert(records.end(), s.Records.begin(), s.Records.end());
+  const TOtherRecords others(records);
+
+  struct TOtherCase {
+    int Record;
+    std::string Auction;
+    std::string Lights;
+    int Call;              // the judged call, 1 for the dealer's first
+    std::string Hand;      // South's
+    TVulnerability Vulnerable;
+    bool Flagged;
+  };
+  const TOtherCase cases[] = {
+      {0, "3H P P P", "Y000", 3, "AK52.84.KQ73.Q62", 1, true},    // 14: the raise's hand
+      {0, "3H P P P", "Y000", 3, "AK52.84.KJ73.Q62", 1, false},   // 13
+      {0, "3H P P P", "Y000", 3, "AK52.84.KQ7.Q962", 3, true},
+      {0, "3H P P P", "Y000", 3, "AK52.84.KQ73.Q62", 0, false},   // the raise is dealt vulnerable
+      {0, "3H P P P", "Y000", 3, "AK52.8.KQ73.Q962", 1, false},   // one heart
+      {0, "3H P P P", "Y000", 3, "AKJ52.84.K73.K62", 1, false},   // 5-3-3-2: not a raise's shape
+      {0, "3H P P P", "Y000", 3, "8652.84.AKJ7.AK2", 1, false},   // no spade stopper...
+      {0, "3H P P P", "Y000", 3, "8652.84.AKJ7.AKJ", 0, true},    // ...but 16: their raise
+      // The raise itself is the stronger answer: the pass is no rival.
+      {1, "3H P 4H P P P", "Y0R000", 3, "AK52.84.KQ73.Q62", 1, false},
+      // A sign-off in another record's invitation; the invitation, the
+      // last bid, answers not for the sign-off's range.
+      {3, "1NT P 3NT P P P", "Y0R000", 3, "K52.Q84.J732.K62", 0, true},    // 9
+      {3, "1NT P 3NT P P P", "Y0R000", 3, "K52.Q84.Q732.K62", 0, false},   // 10
+      {4, "1NT P 2NT P P P", "Y0Y000", 3, "K52.Q84.J732.K62", 0, false},
+  };
+  for (const TOtherCase& c : cases) {
+    TBoard board = MakeBoard(c.Auction, 0, {{2, c.Hand}});
+    board.Lights.assign(c.Lights.begin(), c.Lights.end());
+    board.Vulnerability = c.Vulnerable;
+    std::vector<TFlag> flags;
+    others.Judge(board, c.Record, flags);
+    const bool found = std::any_of(flags.begin(), flags.end(), [&](const TFlag& f) {
+      return f.Call == c.Call - 1 && f.Seat == 2 && f.Rule == "another record's call";
+    });
+    EXPECT_EQ(found, c.Flagged) << "record " << c.Record << ", " << c.Hand;
+  }
 }
 
 // The tool, as the tests of the shipped systems run it: with --check a

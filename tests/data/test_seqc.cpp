@@ -190,6 +190,11 @@ TEST(Seqc, SystemValuesAreReadAndLeftOutOfTheRecords) {
   // Left out, a value keeps its standard figure.
   EXPECT_EQ(v.TakeoutDouble, 12);
   EXPECT_EQ(without.Values.MajorLength, 5);
+  EXPECT_EQ(without.Values.NegativeDoubleLevel, 2);
+  const TCompiledSystem oneLevel =
+      CompileSystem("file: T.seq\nnegative double: one level\n" + Source(1, ""), Tables());
+  EXPECT_TRUE(oneLevel.Values.NegativeDouble);
+  EXPECT_EQ(oneLevel.Values.NegativeDoubleLevel, 1);
   EXPECT_EQ(without.Values.NoTrumpFives, seqc::TNotrumpFives::None);
   EXPECT_FALSE(without.Values.TwoSuiters.Any());
 
@@ -205,6 +210,7 @@ TEST(Seqc, SystemValuesAreReadAndLeftOutOfTheRecords) {
       {"raise: 6-9, seven trumps", "and the trumps: three or four"},
       {"jump overcalls: strong", "\"none\", or \"weak\""},
       {"negative double: maybe", "\"yes\" or \"no\""},
+      {"negative double: one level", ""},
       {"ace asking: roman", "\"aces\", \"keycards 1430\""},
       {"notrump: 15-17\nnotrump: 15-17", "\"notrump\" is given twice"},
       {"notrump: 15-17, five-card minor", ""},

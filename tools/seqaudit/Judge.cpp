@@ -672,7 +672,7 @@ void JudgeContestedResponse(const TTurn& t, int opening) {
                                      (theirs == CallDouble ? "double" : "overcall"));
       return;
     }
-    if (sys.NegativeDouble && theirSuit >= 0 && BidLevel(theirs) <= 2 &&
+    if (sys.NegativeDouble && theirSuit >= 0 && BidLevel(theirs) <= sys.NegativeDoubleLevel &&
         points >= (BidLevel(theirs) == 1 ? 7 : 9)) {
       if (const int major = OtherFourCardMajor(h, suit, theirSuit); major >= 0) {
         t.Flag("negative double missed", "passes four " + std::string(SuitName(major)) +
@@ -699,7 +699,8 @@ void JudgeContestedResponse(const TTurn& t, int opening) {
       BidLevel(theirs) == 1) {
     t.Flag("negative double missed", "bids " + CallName(t.C) + " on four cards");
   } else if (strain == NoTrump && level == CheapestLevel(theirs, NoTrump)) {
-    if (const int major = OtherFourCardMajor(h, suit, theirSuit); major >= 0) {
+    if (const int major = OtherFourCardMajor(h, suit, theirSuit);
+        major >= 0 && BidLevel(theirs) <= sys.NegativeDoubleLevel) {
       t.Flag("negative double missed", "bids " + CallName(t.C) + " with four " +
                                            SuitName(major));
     } else if (!Stopper(h, theirSuit)) {
@@ -938,6 +939,11 @@ void JudgeNotrumpContinuation(const TTurn& t, int opening, int ask, int reply) {
                                               " dummy points");
   } else if (t.C == MakeBid(4, found) && dummy < (one ? invite : invite - 1)) {
     t.Flag("notrump game", "raises to game on " + std::to_string(dummy) + " dummy points");
+  } else if (one && t.C == MakeBid(4, found) && points < game && dummy <= game) {
+    // Short of game in points and with no shortness to make up for it:
+    // the system's invitation.
+    t.Flag("notrump game", "raises to game on " + Pts(points) + " and " +
+                               std::to_string(dummy) + " dummy points, the invitation's values");
   }
 }
 
@@ -997,6 +1003,68 @@ void JudgeAceReply(const TTurn& t, int ask) {
 // ---------------------------------------------------------------------
 // The defenders: the first action over the opening, in the next seat or
 // the passing-out seat, and its quality.
+
+// The actions each system states for the next seat, in its own figures,
+// where they ask more than the general rules of ActionOverSuit and the
+// like: the simple overcall on a good five-card suit (two of the top three
+// honours, or the ace or king with the jack) with the overcall's points at
+// the one level; over 1NT such a suit or one with an honour sequence (the
+// "fair" of the conditions) with the two-level points; the takeout double
+// of an opening of one or of a weak two with an opening hand by the
+// system's own rule, at most one card of their suit and three of every
+// other. Each is the rule's name and what the hand holds; empty when the
+// hand has none of them.
+struct TStated {
+  std::string Rule, Why;
+  bool Empty() const { return Rule.empty(); }
+};
+
+// The fair suit of the conditions: the K or Q second, the A and J on top,
+// or K J T, K J 9, Q J T.
+bool FairSuit(const THand& h, int suit) {
+  if (h.Length(suit) < 3) return false;
+  int top[3], found = 0;
+  for (int rank = 14; rank >= 2 && found < 3; --rank) {
+    if (h.Holds(suit, rank)) top[found++] = rank;
+  }
+  if (top[1] == 13 || top[1] == 12) return true;
+  if (top[0] == 14 && top[1] == 11) return true;
+  if (top[0] == 13 && top[1] == 11 && (top[2] == 10 || top[2] == 9)) return true;
+  return top[0] == 12 && top[1] == 11 && top[2] == 10;
+}
+
+TStated StatedTakeoutDouble(const THand& h, const TSystemValues& sys, int theirs) {
+  const int s = h.Length(theirs);
+  if (s > 1 || !TakeoutShape(h, theirs) || !OpeningValues(h, sys)) return {};
+  return {"takeout double missed", "passes " + Pts(h.Points()) + " with " +
+                                       (s == 0 ? "a void" : "a singleton") + " in " +
+                                       SuitName(theirs) + " and three or more of every other " +
+                                       "suit, the system's takeout double"};
+}
+
+TStated StatedActionOverSuit(const THand& h, const TSystemValues& sys, int theirs) {
+  const int points = h.Points();
+  for (int suit = 3; suit > theirs; --suit) {
+    if (h.Length(suit) >= 5 && GoodSuit(h, suit) && sys.Overcall.Holds(points)) {
+      return {"overcall missed", "passes " + Pts(points) + " with " +
+                                     std::to_string(h.Length(suit)) + " good " + SuitName(suit) +
+                                     ", the system's overcall at the one level"};
+    }
+  }
+  return StatedTakeoutDouble(h, sys, theirs);
+}
+
+TStated StatedActionOverNotrump(const THand& h, const TSystemValues& sys) {
+  const int points = h.Points();
+  if (points < sys.TwoLevelOvercall || points > sys.Overcall.Max) return {};
+  for (int suit = 3; suit >= 0; --suit) {
+    if (h.Length(suit) < 5 || (!GoodSuit(h, suit) && !FairSuit(h, suit))) continue;
+    return {"overcall missed", "passes " + Pts(points) + " with " +
+                                   std::to_string(h.Length(suit)) + " " + SuitName(suit) +
+                                   " headed by honours, the system's two-level overcall"};
+  }
+  return {};
+}
 
 // What the next seat should do over an opening of one of a suit; empty
 // when a pass is sound.
@@ -1184,7 +1252,19 @@ void JudgeDefenderFirstAction(const TTurn& t) {
     if (!action.empty()) {
       t.Flag(balancing ? "balance missed" : "action missed",
              "passes with " + action);
+      return;
     }
+    // What the system itself states, where it asks more than the rules
+    // above.
+    if (!direct) return;
+    TStated stated;
+    if (level == 1 && strain != NoTrump) stated = StatedActionOverSuit(h, sys, strain);
+    else if (open == MakeBid(1, NoTrump)) stated = StatedActionOverNotrump(h, sys);
+    else if (level == 2 && strain != NoTrump && sys.WeakTwoSuits[strain] &&
+             a.Shown(opening).Suit >= 0) {
+      stated = StatedTakeoutDouble(h, sys, strain);
+    }
+    if (!stated.Empty()) t.Flag(stated.Rule, stated.Why);
     return;
   }
   // The quality of the action taken, in the next seat or the passing-out seat.
@@ -1377,6 +1457,31 @@ void JudgeSixCardBalance(const TTurn& t) {
   }
 }
 
+// Opener in the passing-out seat after their simple overcall of his one
+// of a suit and partner's pass. Where partner's double of the overcall
+// would have been negative, his pass may hide the penalty double he could
+// not make: opener short in their suit reopens. (A weak jump overcall has
+// no such trap behind it.)
+void JudgeReopening(const TTurn& t, int opening) {
+  const TAuction& a = t.A;
+  if (t.I != opening + 4 || a.Role(opening + 1) != TRole::Overcall ||
+      a.Shown(opening + 1).Cards != 5) {
+    return;
+  }
+  const TBidCode overcall = a.Call(opening + 1);
+  if (!IsSuitBid(overcall) || BidLevel(overcall) > t.Sys.NegativeDoubleLevel ||
+      !t.Sys.NegativeDouble || a.Call(opening + 2) != CallPass ||
+      a.Call(opening + 3) != CallPass) {
+    return;
+  }
+  const int theirs = BidStrain(overcall), s = t.H.Length(theirs);
+  if (s <= 2) {
+    t.Flag("reopening missed", "passes out " + CallName(overcall) + " with " + std::to_string(s) +
+                                   " " + SuitName(theirs) +
+                                   ", where partner's double would have been negative");
+  }
+}
+
 // A seat that opened or overcalled in a suit, or doubled, passing out the
 // opponents' low contract: his long suit or his extra values.
 void JudgeSecondTurn(const TTurn& t, int action) {
@@ -1559,7 +1664,9 @@ void JudgeCall(const TAuction& a, const TSystemValues& sys, int i, std::vector<T
       }
       // Opener's own suit, the opponents holding a low contract.
       if (mine.size() == 1 && partners.empty() && t.Passes()) {
-        JudgeSecondTurn(t, opening);
+        const std::size_t before = out.size();
+        if (a.Shown(opening).Suit >= 0 && BidLevel(open) == 1) JudgeReopening(t, opening);
+        if (out.size() == before) JudgeSecondTurn(t, opening);
       }
       return;
     }

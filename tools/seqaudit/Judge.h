@@ -47,6 +47,8 @@ struct TBoard {
   std::array<THand, 4> Hands{};
   int Dealer = 0;
   std::vector<TBidCode> Calls;  // from the dealer on, the closing passes included
+  std::vector<char> Lights;     // one a call: 'G', 'Y', 'R' or '0'; empty when not known
+  TVulnerability Vulnerability = 0;
 };
 
 // A call that the rules do not accept.

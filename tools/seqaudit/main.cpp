@@ -8,13 +8,15 @@
 // values of the source's header. The sequence file is the one the
 // source's "file:" line names, in the data folder, unless FILE.seq is
 // given. Record r is dealt from generator state S + r (S 1 unless told),
-// so a report is the same on every run.
+// so a report is the same on every run. Each board's passes and sign-offs
+// are also held against the file's other records (OtherRecords.h).
 //
 // Prints, for the file and for every record with a flagged board, the
 // share of boards flagged, and for each flag the seat, the call and the
 // rule with how many boards broke it; --details prints every flagged board
 // as well. N and S are the learner's side; with --check the exit status
 // is 1 when a call of theirs is flagged.
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "Judge.h"
+#include "OtherRecords.h"
 #include "SeqSource.h"
 #include "dealer/ZetUnit.h"
 #include "model/CommaText.h"
@@ -57,6 +60,10 @@ TBoard BoardOf(const dealer::TDealer& dealer) {
   for (const std::string& item : SplitCommaText(dealer.SequenceRecord.Bids.Text())) {
     board.Calls.push_back(BidTextToCode(item));
   }
+  for (const std::string& item : SplitCommaText(dealer.SequenceRecord.Lights.Text())) {
+    board.Lights.push_back(item.empty() ? '0' : char(std::toupper(item[0])));
+  }
+  board.Vulnerability = VulOfText(dealer.CurrentBoard.Vulnerability);
   return board;
 }
 
@@ -154,11 +161,14 @@ int main(int argc, char** argv) {
     }
   }
   std::vector<std::uint8_t> held;
+  std::vector<dealer::TSequenceRecord> records;
   for (std::int32_t r = 0; r < file.Count(); ++r) {
     TSequenceBytes bytes;
     file.ReadRecord(r, bytes);
     held.insert(held.end(), bytes.begin(), bytes.end());
+    records.push_back(dealer::DecodeSequenceRecord(bytes));
   }
+  const TOtherRecords others(records);
   if (system.FileBytes() != held) {
     std::cerr << "seqaudit: " << seqPath << " is not what " << sourcePath
               << " compiles to; its records are named by number only\n";
@@ -184,7 +194,8 @@ int main(int argc, char** argv) {
         return 1;
       }
       const TBoard board = BoardOf(dealer);
-      const std::vector<TFlag> flags = JudgeBoard(board, system.Values);
+      std::vector<TFlag> flags = JudgeBoard(board, system.Values);
+      others.Judge(board, r, flags);
       ++report.Boards;
       if (flags.empty()) continue;
       ++report.Flagged;

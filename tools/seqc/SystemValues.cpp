@@ -269,8 +269,17 @@ const TKey Keys[] = {
      [](const auto& items, TSystemValues& v) { return OneRange(items, v.NoTrumpOvercall); }},
     {"takeout double", "the fewest points, such as 12",
      [](const auto& items, TSystemValues& v) { return OnePoints(items, v.TakeoutDouble); }},
-    {"negative double", "\"yes\" or \"no\"",
-     [](const auto& items, TSystemValues& v) { return YesNo(items, v.NegativeDouble); }},
+    {"negative double", "\"yes\" or \"no\", or \"one level\" when it doubles only one-level "
+                        "overcalls",
+     [](const auto& items, TSystemValues& v) {
+       if (items.size() == 1 && items[0] == "one level") {
+         v.NegativeDouble = true;
+         v.NegativeDoubleLevel = 1;
+         return true;
+       }
+       v.NegativeDoubleLevel = 2;
+       return YesNo(items, v.NegativeDouble);
+     }},
     {"ace asking", "\"aces\", \"keycards 1430\" or \"keycards 0314\"",
      [](const auto& items, TSystemValues& v) {
        return OneWord(items,

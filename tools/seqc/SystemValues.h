@@ -85,6 +85,7 @@ struct TSystemValues {
   TPointRange NoTrumpOvercall{15, 18};
   int TakeoutDouble = 12;
   bool NegativeDouble = true;
+  int NegativeDoubleLevel = 2;       // the highest level of their overcall that it doubles
   TAceAsking AceAsking = TAceAsking::Aces;
   TTwoSuiters TwoSuiters;
 
