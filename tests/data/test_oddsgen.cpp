@@ -13,6 +13,7 @@
 #include <string>
 
 #include "dealer/DealTables.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -155,11 +156,12 @@ TEST(DealTables, Odds3GivesSeat4sChanceForEveryPartnershipTotal) {
 }
 
 TEST(DealTables, OddsgenWritesTheSameBytesOnEveryRun) {
-  std::string dir = ::testing::TempDir() + "oddsgen_again";
-  std::string command = "mkdir -p '" + dir + "' && '" + DataDir + "oddsgen' '" + dir + "'";
+  const quintrel::testing::TempFolder folder;
+  const std::string dir = folder.Path();
+  std::string command = "'" + DataDir + "oddsgen' '" + dir + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
   for (const char* name : {"odds12", "odds3"}) {
-    std::string again = FileBytes(dir + "/" + name);
+    std::string again = FileBytes(dir + name);
     EXPECT_EQ(again.size(), 3444u) << name;
     EXPECT_TRUE(again == FileBytes(DataDir + name)) << name;
   }

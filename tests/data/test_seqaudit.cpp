@@ -3,6 +3,8 @@
 // fails only on the learner's calls.
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
+
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -716,8 +718,8 @@ TEST(SeqAudit, APassIsNotAHandAnotherRecordBidsWith) {
 // flagged call of the learner's side (N, S) fails the run, while a flagged
 // call of the opponents' shows in the report only.
 TEST(SeqAudit, TheCheckFailsOnTheLearnersCallsOnly) {
-  const std::string dir = ::testing::TempDir() + "seqaudit_check/";
-  std::system(("mkdir -p '" + dir + "'").c_str());
+  const quintrel::testing::TempFolder folder;
+  const std::string& dir = folder.Path();
   struct TRun {
     const char* Name;
     const char* Hands;  // N, E, S and W of a 1NT opening passed out

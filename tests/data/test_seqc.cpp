@@ -3,6 +3,8 @@
 // distribution points, and the dump that compiles back to the same bytes.
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
+
 #include "DataTestSupport.h"
 
 #include <cstdio>
@@ -249,8 +251,8 @@ TEST(Seqc, ARecordThatCannotBeDealtIsRefused) {
 }
 
 TEST(Seqc, TheToolNamesFileAndLineAndWritesNothingOnAFault) {
-  std::string dir = ::testing::TempDir() + "seqc_fault/";
-  std::system(("mkdir -p '" + dir + "'").c_str());
+  const quintrel::testing::TempFolder folder;
+  const std::string& dir = folder.Path();
   std::ofstream(dir + "T.seq") << "stale";
   std::ofstream(dir + "bad.bids") << Source(8, "auction: 1NT/Y P 2NT P P P");
   std::string command = "'" + DataDir + "seqc' --out-dir '" + dir + "' '" + dir +
