@@ -182,6 +182,24 @@ int OtherFourCardMajor(const THand& h, int ours, int theirs) {
   return -1;
 }
 
+// The top of opener's minimum range: his 1NT rebid where it starts at the
+// opening's least, else up to his 1NT opening.
+int MinimumTop(const TSystemValues& sys) {
+  return sys.NoTrumpRebid.Min <= sys.Opening.Min ? sys.NoTrumpRebid.Max : sys.NoTrump.Max;
+}
+
+int Aces(const THand& h) {
+  int aces = 0;
+  for (int suit = 0; suit < 4; ++suit) aces += h.Holds(suit, 14);
+  return aces;
+}
+
+// A suit of five cards or more headed by the A, the K or the Q J.
+bool HeadedSuit(const THand& h, int suit) {
+  return h.Length(suit) >= 5 && (h.Holds(suit, 14) || h.Holds(suit, 13) ||
+                                 (h.Holds(suit, 12) && h.Holds(suit, 11)));
+}
+
 // A hand that opens the bidding: the system's points, or its rule of 20
 // (points and the two longest suits make 20, however few the points), or
 // a ten-count whose shape makes up for a point or two short of it.
@@ -635,6 +653,20 @@ void JudgeResponse(const TTurn& t, int opening) {
       t.Flag("new suit", "bids " + CallName(t.C) + " with " + std::to_string(n) + " cards");
     } else if (level == 1 && points < 6) {
       t.Flag("new suit", "answers " + CallName(t.C) + " on " + Pts(points));
+    } else if (const int lower = [&] {
+                 // A cheaper suit of four cards or more, where the system
+                 // bids four-card suits up the line and the longer first.
+                 if (!sys.UpTheLine || level != 1) return -1;
+                 for (int other = suit + 1; other < strain; ++other) {
+                   const int m = h.Length(other);
+                   if (m >= 4 && (m > n || n == 4)) return other;
+                 }
+                 return -1;
+               }();
+               lower >= 0) {
+      t.Flag("new suit", "answers " + CallName(t.C) + " with " + std::to_string(n) + " " +
+                             SuitName(strain) + " and " + std::to_string(h.Length(lower)) + " " +
+                             SuitName(lower) + " to bid first");
     } else if (level == 2 && points + (n >= 6 ? 1 : 0) < sys.TwoOverOne) {
       t.Flag("new suit", "answers " + CallName(t.C) + " at the two level on " + Pts(points));
     }
@@ -662,7 +694,8 @@ void JudgeContestedResponse(const TTurn& t, int opening) {
                                        " and " + std::to_string(dummy) + " dummy points");
       return;
     }
-    if (IsMajor(suit) && shown >= 5 && n == 3 && dummy >= 8 && level <= 2) {
+    if (IsMajor(suit) && shown >= 5 && n >= 3 && n >= sys.RaiseTrumps &&
+        (dummy >= 8 || points >= sys.Raise.Min) && level <= 2) {
       t.Flag("support not raised", "passes with three " + std::string(SuitName(suit)) +
                                        " and " + std::to_string(dummy) + " dummy points");
       return;
@@ -672,9 +705,11 @@ void JudgeContestedResponse(const TTurn& t, int opening) {
                                      (theirs == CallDouble ? "double" : "overcall"));
       return;
     }
-    if (sys.NegativeDouble && theirSuit >= 0 && BidLevel(theirs) <= sys.NegativeDoubleLevel &&
-        points >= (BidLevel(theirs) == 1 ? 7 : 9)) {
-      if (const int major = OtherFourCardMajor(h, suit, theirSuit); major >= 0) {
+    if (sys.NegativeDouble && theirSuit >= 0 && BidLevel(theirs) <= sys.NegativeDoubleLevel) {
+      // Over a two-level overcall 9 points, or 7 with five cards of the
+      // major, which are short of a new suit's values.
+      if (const int major = OtherFourCardMajor(h, suit, theirSuit);
+          major >= 0 && points >= (BidLevel(theirs) == 1 || h.Length(major) >= 5 ? 7 : 9)) {
         t.Flag("negative double missed", "passes four " + std::string(SuitName(major)) +
                                              " and " + Pts(points));
       }
@@ -724,7 +759,12 @@ void JudgeOpenerRebid(const TTurn& t, int opening, int response) {
   if (IsMajor(suit) && answer == MakeBid(2, suit)) {
     const int low = TotalLow(h), high = TotalHigh(h, suit);
     const int passMost = 25 - sys.Raise.Max - 1, gameLeast = 25 - sys.Raise.Min;
-    if (t.C == MakeBid(4, suit) && low <= gameLeast - 3 && high <= gameLeast - 2) {
+    // Game needs the game figure: a total two short of it with the points
+    // of a game try tries, whatever the shortness.
+    const bool tryRoom = t.A.LastBidCode(t.I) < MakeBid(3, Clubs);
+    if (t.C == MakeBid(4, suit) &&
+        ((low <= gameLeast - 3 && high <= gameLeast - 2) ||
+         (tryRoom && low <= gameLeast - 2 && points <= gameLeast - 3))) {
       t.Flag("game on a raise", "bids game with " + std::to_string(high) +
                                     " total points opposite a single raise");
     } else if (!uncontested) {
@@ -781,6 +821,12 @@ void JudgeOpenerRebid(const TTurn& t, int opening, int response) {
                                  std::to_string(h.Length(strain)) + " of them");
     return;
   }
+  if (strain == BidStrain(answer) && strain != suit && level == CheapestLevel(answer, strain) &&
+      points > MinimumTop(sys)) {
+    t.Flag("opener's raise", "raises " + std::string(SuitName(strain)) + " once on " +
+                                 Pts(points) + ", above a minimum");
+    return;
+  }
   if (level == 2 && strain != NoTrump && strain > suit && strain != BidStrain(answer) &&
       level == CheapestLevel(answer, strain)) {
     if (TotalLow(h) < sys.Reverse) {
@@ -822,6 +868,19 @@ void JudgeResponderRebid(const TTurn& t, int opening, int response, int rebid) {
     } else if (t.C == MakeBid(3, NoTrump) && points < game) {
       t.Flag("notrump game", "bids 3NT on " + Pts(points));
     }
+    return;
+  }
+  // After a reverse responder goes back to the first suit only with as
+  // many cards in it as in the second.
+  if (IsSuitBid(second) && BidLevel(second) == 2 && BidStrain(second) > suit &&
+      BidLevel(second) == CheapestLevel(answer, BidStrain(second)) &&
+      !(IsSuitBid(answer) && BidStrain(answer) == BidStrain(second)) &&
+      t.C == MakeBid(CheapestLevel(second, suit), suit) &&
+      h.Length(BidStrain(second)) > h.Length(suit)) {
+    t.Flag("false preference", "goes back to " + std::string(SuitName(suit)) + " after the " +
+                                   "reverse with " + std::to_string(h.Length(suit)) +
+                                   " of them and " + std::to_string(h.Length(BidStrain(second))) +
+                                   " " + SuitName(BidStrain(second)));
     return;
   }
   // Opener's second suit, not a jump, not a reverse: pass it or go back
@@ -1171,10 +1230,17 @@ std::string BalancingAction(const THand& h, int theirs) {
   return {};
 }
 
-// Over the opponents' one of a suit raised to two: only an opening hand
-// with a suit or the shape comes in.
-std::string ActionOverRaise(const THand& h, int theirs) {
+// Over the opponents' one of a suit raised to two: an opening hand with a
+// suit or the shape, or a headed suit with the two-level overcall's
+// points, comes in.
+std::string ActionOverRaise(const THand& h, const TSystemValues& sys, int theirs) {
   const int points = h.Points(), s = h.Length(theirs);
+  for (int suit = 0; suit < 4; ++suit) {
+    if (suit != theirs && HeadedSuit(h, suit) && (suit > theirs || h.Length(suit) >= 6) &&
+        points >= sys.TwoLevelOvercall) {
+      return "a two-level bid in " + std::string(SuitName(suit)) + " on " + Pts(points);
+    }
+  }
   if (TakeoutShape(h, theirs) && s <= 1 && points >= 12) {
     return "a takeout double on " + Pts(points);
   }
@@ -1205,6 +1271,69 @@ std::string BalancingOverWeakTwo(const THand& h, int theirs) {
   return {};
 }
 
+// A clubs holding that doubles their Stayman for the lead: three of the
+// four top honours at its head, or five cards with two of the A, K and Q.
+bool LeadDirectingClubs(const THand& h) {
+  const int n = h.Length(Clubs);
+  if (n >= 5 && h.TopHonours(Clubs) >= 2) return true;
+  if (n < 3) return false;
+  int top = 0, seen = 0;
+  for (int rank = 14; rank >= 2 && seen < 3; --rank) {
+    if (!h.Holds(Clubs, rank)) continue;
+    ++seen;
+    top += rank >= 11;
+  }
+  return top == 3 && h.TopHonours(Clubs) >= 2;
+}
+
+// The seat after the opening, its partner and the opener's partner: over
+// their Stayman the lead-directing double, over their preemptive jump to
+// game the system's takeout double, over their one-level answer the
+// system's overcall and unusual 2NT.
+void JudgeFourthSeat(const TTurn& t, int opening) {
+  const TAuction& a = t.A;
+  const THand& h = t.H;
+  const TSystemValues& sys = t.Sys;
+  const TBidCode open = a.Call(opening), answer = a.Call(opening + 2);
+  const int points = h.Points();
+  if (!t.Passes()) return;
+  if ((open == MakeBid(1, NoTrump) && answer == MakeBid(2, Clubs)) ||
+      (open == MakeBid(2, NoTrump) && answer == MakeBid(3, Clubs))) {
+    if (LeadDirectingClubs(h)) {
+      t.Flag("lead-directing double missed", "passes their Stayman with " +
+                                                 std::to_string(h.Length(Clubs)) +
+                                                 " clubs headed by honours");
+    }
+    return;
+  }
+  const int strain = BidStrain(open);
+  if (BidLevel(open) != 1 || strain == NoTrump || a.Shown(opening).Suit < 0) return;
+  if (answer == MakeBid(4, strain) && IsMajor(strain)) {
+    if (const TStated stated = StatedTakeoutDouble(h, sys, strain); !stated.Empty()) {
+      t.Flag(stated.Rule, stated.Why + ", over their jump to game");
+    }
+    return;
+  }
+  if (!IsBid(answer) || BidLevel(answer) != 1) return;
+  const int theirs = BidStrain(answer);
+  if (theirs != NoTrump) {
+    for (int suit = 3; suit > theirs; --suit) {
+      if (suit == strain || h.Length(suit) < 5 || !(GoodSuit(h, suit) || FairSuit(h, suit)) ||
+          !sys.Overcall.Holds(points)) {
+        continue;
+      }
+      t.Flag("overcall missed", "passes " + Pts(points) + " with " +
+                                    std::to_string(h.Length(suit)) + " " + SuitName(suit) +
+                                    " headed by honours over their " + CallName(answer));
+      return;
+    }
+  }
+  if (IsMajor(strain) && (theirs == NoTrump || IsMajor(theirs)) && sys.TwoSuiters.UnusualNotrump &&
+      h.Length(Clubs) >= 5 && h.Length(Diamonds) >= 5 && points >= sys.TwoSuiters.Least) {
+    t.Flag("two-suiter missed", "passes " + Pts(points) + " with both minors, the unusual 2NT");
+  }
+}
+
 void JudgeDefenderFirstAction(const TTurn& t) {
   const TAuction& a = t.A;
   const int opening = a.Opening();
@@ -1219,8 +1348,13 @@ void JudgeDefenderFirstAction(const TTurn& t) {
   if (t.Passes()) {
     if (t.I == opening + 3 && level == 1 && strain != NoTrump && a.Shown(opening).Suit >= 0 &&
         a.Call(opening + 1) == CallPass && a.Call(opening + 2) == MakeBid(2, strain)) {
-      const std::string action = ActionOverRaise(h, strain);
+      const std::string action = ActionOverRaise(h, sys, strain);
       if (!action.empty()) t.Flag("action missed", "passes the raise with " + action);
+      return;
+    }
+    if (t.I == opening + 3 && a.Call(opening + 1) == CallPass &&
+        a.Call(opening + 2) != CallPass) {
+      JudgeFourthSeat(t, opening);
       return;
     }
     if (!natural || (!direct && !balancing)) return;
@@ -1402,7 +1536,7 @@ void JudgeAdvance(const TTurn& t, int action) {
 void JudgeProtection(const TTurn& t) {
   const TAuction& a = t.A;
   const TBidCode last = a.LastBidCode(t.I);
-  if (!IsSuitBid(last) || BidLevel(last) != 2 || a.Doubled(t.I)) return;
+  if (!IsSuitBid(last) || BidLevel(last) < 2 || BidLevel(last) > 3 || a.Doubled(t.I)) return;
   const int suit = BidStrain(last);
   const int opener = a.SeatOf(a.Opening());
   if (opener % 2 == t.Seat % 2) return;
@@ -1413,23 +1547,39 @@ void JudgeProtection(const TTurn& t) {
   for (int j = 0; j < lastBid; ++j) {
     if (a.SeatOf(j) == other && IsSuitBid(a.Call(j)) && BidStrain(a.Call(j)) == suit) agreed = true;
   }
-  // A transfer over 1NT, completed: the transfer showed five cards.
-  if (lastBid >= 2 && a.SeatOf(a.Opening()) == a.SeatOf(lastBid) &&
-      a.Call(a.Opening()) == MakeBid(1, NoTrump) && IsMajor(suit) &&
-      a.Call(lastBid - 2) == MakeBid(2, suit - 1)) {
-    agreed = true;
-  }
+  // A transfer over a notrump opening, completed: the transfer showed five
+  // cards.
+  const TBidCode open = a.Call(a.Opening());
+  const bool transfer = lastBid >= 2 && suit >= (BidLevel(last) == 2 ? Hearts : Diamonds) &&
+                        a.SeatOf(a.Opening()) == a.SeatOf(lastBid) && BidStrain(open) == NoTrump &&
+                        BidLevel(open) <= 2 &&
+                        a.Call(lastBid - 2) == MakeBid(BidLevel(last), suit - 1);
+  agreed |= transfer;
   if (a.SeatOf(lastBid) % 2 != opener % 2 || !agreed) return;
   const THand& h = t.H;
   const int points = h.Points(), s = h.Length(suit);
-  if (TakeoutShape(h, suit) && s <= 1 && points >= 9) {
+  if (BidLevel(last) == 3) {
+    // At the three level: a singleton of theirs and 11 points, or the
+    // shape of a double with two and 12.
+    if ((s <= 1 && points >= 11) || (s == 2 && TakeoutShape(h, suit) && points >= 12)) {
+      t.Flag("protection missed", "lets them play " + CallName(last) + " with " +
+                                      std::to_string(s) + " " + SuitName(suit) + " and " +
+                                      Pts(points));
+    }
+    return;
+  }
+  // Over a fit found in a suit auction the double comes from 8 points
+  // with two of theirs; behind a strong notrump's transfer it needs a
+  // singleton and 9.
+  if (TakeoutShape(h, suit) && (transfer ? s <= 1 && points >= 9 : s <= 2 && points >= 8)) {
     t.Flag("protection missed", "lets them play " + CallName(last) + " with " + std::to_string(s) +
                                     " " + SuitName(suit) + " and " + Pts(points));
     return;
   }
   for (int other = 0; other < 4; ++other) {
-    if (other == suit || h.Length(other) < 5 || h.TopHonours(other) == 0) continue;
-    if (CheapestLevel(last, other) <= 2 && s <= 2 && points >= 9) {
+    if (other == suit || h.Length(other) < 5) continue;
+    if (CheapestLevel(last, other) <= 2 && s <= 2 &&
+        (h.TopHonours(other) > 0 ? points >= 9 : !transfer && points >= 10)) {
       t.Flag("protection missed", "lets them play " + CallName(last) + " with five " +
                                       SuitName(other) + " and " + Pts(points));
       return;
@@ -1501,6 +1651,24 @@ void JudgeSecondTurn(const TTurn& t, int action) {
   }
   const TShown shown = a.Shown(action);
   if (shown.Suit < 0 || BidLevel(last) > 3) return;
+  // The overcaller at the top of his range, short in the suit they found
+  // and stopped in at the two level, competes again.
+  if (a.Role(action) == TRole::Overcall && IsSuitBid(last) && BidLevel(last) == 2 &&
+      shown.Cards == 5 && BidStrain(last) != shown.Suit) {
+    const int theirs = BidStrain(last);
+    const int lastBid = a.LastBidBefore(t.I);
+    const int other = (a.SeatOf(lastBid) + 2) % 4;
+    bool agreed = false;
+    for (int j = 0; j < lastBid; ++j) {
+      agreed |= a.SeatOf(j) == other && IsSuitBid(a.Call(j)) && BidStrain(a.Call(j)) == theirs;
+    }
+    if (agreed && h.Length(theirs) <= 1 && points >= t.Sys.Overcall.Max - 2) {
+      t.Flag("competition missed", "overcalled, then lets them play " + CallName(last) +
+                                       " with " + std::to_string(h.Length(theirs)) + " " +
+                                       SuitName(theirs) + " and " + Pts(points));
+      return;
+    }
+  }
   // A preempt has told its story.
   if (action == a.Opening() && BidLevel(a.Call(action)) >= 2) return;
   const int suit = shown.Suit;
@@ -1603,6 +1771,103 @@ void JudgeSoldOut(const TAuction& a, std::vector<TFlag>& out) {
   }
 }
 
+// The asker of 4NT once his side has agreed a suit (both partners bid it)
+// holds a control of every side suit partner has not shown: the ace or
+// king, or one card at most. Without it two tricks may be off the top
+// whatever the aces.
+void JudgeAceAsk(const TTurn& t) {
+  const TAuction& a = t.A;
+  const int before = a.LastBidBefore(t.I);
+  if (before < 0 || a.SeatOf(before) % 2 != t.Seat % 2 || !IsSuitBid(a.Call(before))) return;
+  const int trump = BidStrain(a.Call(before));
+  if (!a.SideBid(t.Seat, trump, t.I)) return;
+  bool mine = false, partners = false;
+  for (int j = 0; j < t.I; ++j) {
+    if (!IsSuitBid(a.Call(j)) || BidStrain(a.Call(j)) != trump) continue;
+    mine |= a.SeatOf(j) == t.Seat;
+    partners |= a.SeatOf(j) == t.Partner();
+  }
+  if (!mine || !partners) return;
+  for (int suit = 0; suit < 4; ++suit) {
+    bool partnerBid = false;
+    for (int j = 0; j < t.I; ++j) partnerBid |= a.SeatOf(j) == t.Partner() && a.Shown(j).Suit == suit;
+    if (suit == trump || partnerBid) continue;
+    if (t.H.Length(suit) >= 2 && !t.H.Holds(suit, 14) && !t.H.Holds(suit, 13)) {
+      t.Flag("ace ask", "asks for aces with " + std::to_string(t.H.Length(suit)) + " " +
+                            SuitName(suit) + " without the A or K");
+      return;
+    }
+  }
+}
+
+// Responder's jump to game in opener's major after the strong 2C, the
+// waiting 2D and the major: the weakest answer, without an ace or a
+// singleton (with either the single raise shows them).
+void JudgeFastArrival(const TTurn& t, int opening) {
+  const TAuction& a = t.A;
+  if (a.Call(opening) != MakeBid(2, Clubs) || t.Sys.WeakTwoSuits[Clubs] ||
+      t.I != opening + 6 || a.Call(opening + 2) != MakeBid(2, Diamonds)) {
+    return;
+  }
+  const TBidCode rebid = a.Call(opening + 4);
+  if (!IsSuitBid(rebid) || BidLevel(rebid) != 2 || !IsMajor(BidStrain(rebid)) ||
+      t.C != MakeBid(4, BidStrain(rebid)) || a.Call(opening + 1) != CallPass ||
+      a.Call(opening + 3) != CallPass || a.Call(opening + 5) != CallPass) {
+    return;
+  }
+  if (Aces(t.H) > 0 || Shortest(t.H) <= 1) {
+    t.Flag("fast arrival", std::string("jumps to game with ") +
+                               (Aces(t.H) > 0 ? "an ace" : "a singleton or void"));
+  }
+}
+
+// Partner's preempt at the three level in a major: a pass holds no game
+// values opposite it.
+void JudgePreemptAnswer(const TTurn& t, int opening) {
+  const int suit = BidStrain(t.A.Call(opening));
+  const int points = t.H.Points();
+  if (t.Passes() && t.H.Length(suit) >= 2 && (points >= 15 || (points >= 14 && Aces(t.H) >= 2))) {
+    t.Flag("preempt raise missed", "passes partner's preempt with " + Pts(points) + ", " +
+                                       std::to_string(Aces(t.H)) + " aces and " +
+                                       std::to_string(t.H.Length(suit)) + " trumps");
+  }
+}
+
+// Partner's 1NT overcalled at the two level: a new suit at two is to play,
+// so a hand that would invite opposite 1NT does more.
+void JudgeNotrumpContested(const TTurn& t, int opening) {
+  const TAuction& a = t.A;
+  const TBidCode theirs = a.Call(t.I - 1);
+  if (a.Call(opening) != MakeBid(1, NoTrump) || !IsSuitBid(theirs) || BidLevel(theirs) != 2 ||
+      !IsSuitBid(t.C) || BidLevel(t.C) != 2) {
+    return;
+  }
+  if (t.H.Points() >= 26 - t.Sys.NoTrump.Max) {
+    t.Flag("invitation missed", "signs off in " + CallName(t.C) + " with " +
+                                    Pts(t.H.Points()) + ", the values of an invitation");
+  }
+}
+
+// Responder's negative double, opener's simple answer in an unbid major:
+// with four cards of it and the values of an invitation he invites.
+void JudgeAfterNegativeDouble(const TTurn& t, int opening, int dbl, int rebid) {
+  const TAuction& a = t.A;
+  const TBidCode answer = a.Call(rebid);
+  if (!t.Passes() || a.Role(opening + 1) != TRole::Overcall || !IsSuitBid(a.Call(opening + 1)) ||
+      a.Call(dbl + 1) != CallPass || a.Call(t.I - 1) != CallPass || !IsSuitBid(answer) ||
+      !IsMajor(BidStrain(answer)) || BidLevel(answer) != CheapestLevel(a.Call(dbl - 1), BidStrain(answer)) ||
+      a.SideBid(t.Seat, BidStrain(answer), rebid)) {
+    return;
+  }
+  const int suit = BidStrain(answer);
+  const int points = t.H.Points();
+  if (t.H.Length(suit) >= 4 && (points >= 25 - t.Sys.NoTrumpRebid.Max + 1 ||
+                                DummyPoints(t.H, suit) >= 25 - t.Sys.NoTrumpRebid.Max + 2)) {
+    t.Flag("invitation missed", "passes opener's " + CallName(answer) + " with four of it and " +
+                                    Pts(points) + " after the negative double");
+  }
+}
+
 // ---------------------------------------------------------------------
 
 // Which rules apply to call i, and their verdict.
@@ -1619,6 +1884,7 @@ void JudgeCall(const TAuction& a, const TSystemValues& sys, int i, std::vector<T
   const int partner = (seat + 2) % 4;
   const std::vector<int> mine = a.ActionsOf(seat, i);
   const std::vector<int> partners = a.ActionsOf(partner, i);
+  if (t.C == MakeBid(4, NoTrump)) JudgeAceAsk(t);
 
   // Partner's ace or key-card ask, the opponent between passing.
   if (i >= 2 && a.SeatOf(i - 2) == partner && a.Call(i - 1) == CallPass) {
@@ -1671,12 +1937,23 @@ void JudgeCall(const TAuction& a, const TSystemValues& sys, int i, std::vector<T
       return;
     }
     // Opener's partner.
+    if (mine.size() == 1 && partners.size() == 2) JudgeFastArrival(t, opening);
+    if (mine.size() == 1 && a.Call(mine[0]) == CallDouble && mine[0] == opening + 2 &&
+        partners.size() == 2 && i == partners[1] + 2 && a.Shown(opening).Suit >= 0 &&
+        BidLevel(open) == 1) {
+      JudgeAfterNegativeDouble(t, opening, mine[0], partners[1]);
+    }
     if (mine.empty() && i == opening + 2) {
       if (a.Call(i - 1) == CallPass) {
         if (a.Shown(opening).Suit >= 0 && BidLevel(open) == 1) JudgeResponse(t, opening);
         else if (open == MakeBid(1, NoTrump) || open == MakeBid(2, NoTrump)) {
           JudgeNotrumpResponse(t, opening);
+        } else if (a.Shown(opening).Suit >= 0 && BidLevel(open) == 3 &&
+                   IsMajor(BidStrain(open))) {
+          JudgePreemptAnswer(t, opening);
         }
+      } else if (a.Role(i - 1) == TRole::Overcall && open == MakeBid(1, NoTrump)) {
+        JudgeNotrumpContested(t, opening);
       } else if (a.Shown(opening).Suit >= 0 && BidLevel(open) == 1 &&
                  a.Role(i - 1) != TRole::Other) {
         JudgeContestedResponse(t, opening);
@@ -1714,6 +1991,18 @@ void JudgeCall(const TAuction& a, const TSystemValues& sys, int i, std::vector<T
   if (mine.size() == 1 && partners.empty() && t.Passes() &&
       (a.Role(mine[0]) == TRole::Overcall || a.Role(mine[0]) == TRole::TakeoutDouble)) {
     JudgeSecondTurn(t, mine[0]);
+  }
+  // The penalty double of 1NT, their rescue: with values to spare the
+  // doubler doubles again.
+  if (mine.size() == 1 && mine[0] == opening + 1 && a.Call(mine[0]) == CallDouble &&
+      open == MakeBid(1, NoTrump) && t.Passes() && !a.Doubled(i)) {
+    const int last = a.LastBidBefore(i);
+    if (last > mine[0] && a.SeatOf(last) % 2 == opener % 2 && IsSuitBid(a.Call(last)) &&
+        BidLevel(a.Call(last)) == 2 && t.H.Points() >= sys.NoTrump.Max + 3) {
+      t.Flag("penalty double missed", "doubled 1NT, then lets them play " +
+                                          CallName(a.Call(last)) + " with " +
+                                          Pts(t.H.Points()));
+    }
   }
 }
 

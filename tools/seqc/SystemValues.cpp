@@ -170,6 +170,11 @@ const TKey Keys[] = {
        v.TwoNoTrumpRebidStoppers = items[0] == "both" || items[0] == "two notrump";
        return items[0] == "none" || items[0] == "two notrump" || items[0] == "both";
      }},
+    {"four-card responses", "\"up the line\" or \"any order\"",
+     [](const auto& items, TSystemValues& v) {
+       v.UpTheLine = items.size() == 1 && items[0] == "up the line";
+       return items.size() == 1 && (v.UpTheLine || items[0] == "any order");
+     }},
     {"side major in preempts", "\"yes\" or \"no\"",
      [](const auto& items, TSystemValues& v) { return YesNo(items, v.PreemptSideMajor); }},
     {"notrump rebid", "points such as 12-14",

@@ -76,6 +76,7 @@ struct TSystemValues {
   bool PreemptiveRaiseShort = false; // with a singleton or void
   int MinorRaiseTrumps = 4;          // one of a minor raised to two
   int OpenerRaiseTrumps = 4;         // opener raising responder's one-level suit
+  bool UpTheLine = false;            // responder bids four-card suits at the one level cheapest first
   TPointRange NoTrumpResponse{6, 10};
   int TwoOverOne = 11;               // a new suit at the two level
   int Reverse = 16;
