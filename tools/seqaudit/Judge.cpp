@@ -1861,8 +1861,8 @@ void JudgeAfterNegativeDouble(const TTurn& t, int opening, int dbl, int rebid) {
   }
   const int suit = BidStrain(answer);
   const int points = t.H.Points();
-  if (t.H.Length(suit) >= 4 && (points >= 25 - t.Sys.NoTrumpRebid.Max + 1 ||
-                                DummyPoints(t.H, suit) >= 25 - t.Sys.NoTrumpRebid.Max + 2)) {
+  const int invite = 25 - MinimumTop(t.Sys) - 1;
+  if (t.H.Length(suit) >= 4 && (points >= invite || DummyPoints(t.H, suit) >= invite + 3)) {
     t.Flag("invitation missed", "passes opener's " + CallName(answer) + " with four of it and " +
                                     Pts(points) + " after the negative double");
   }
