@@ -647,6 +647,135 @@ TEST(SeqAudit, StaymanGameNeedsGameValues) {
   });
 }
 
+// The passing-out seat over their fit stopped low: from 8 points with two
+// of theirs and the shape of a double, or a singleton; behind a strong
+// notrump's transfer from 9 with a singleton; at the three level from 11
+// with a singleton, 12 with the shape.
+TEST(SeqAudit, ProtectionOverTheirFit) {
+  ExpectRule("protection missed", {
+      {"1D P 2D P P P", 6, "JT86.KJ98.-.QJ965", true},           // a void and 8
+      {"1D P 2D P P P", 6, "J72.AKT5.T2.9873", true},            // two of theirs and 8
+      {"1D P 2D P P P", 6, "J72.KT5.T2.Q9873", false},           // 6
+      {"1D P 2D P P P", 6, "J72.AKT.T92.9873", false},           // three of theirs
+      {"1C P 1H P 2H P P P", 8, "J5432.T4.KQ62.KQ", true},       // five spades and 11
+      {"1C P 1H P 2H P P P", 8, "J5432.T4.KQ62.Q2", false},      // 8 without an honour
+      {"1NT P 2D P 2H P P P", 8, "KJ85.72.QJ73.K62", false},     // a transfer: two hearts
+      {"1NT P 2D P 2H P P P", 8, "KJ85.7.QJ732.K62", true},
+      {"1NT P 3C P 3D P P P", 8, "T9652.A75.A.AQ62", true},      // three level, a singleton
+      {"2S P 3S P P P", 6, "J.AJT7.J98654.A5", true},
+      {"2D P 3D P P P", 6, "KQ97.QT84.83.A95", false},           // 11, two of theirs
+      {"2D P 3D P P P", 6, "KQ97.QT84.83.AK5", true},            // 14
+  });
+  // The overcaller at the top of his range, short in their fit.
+  ExpectRule("competition missed", {
+      {"1H 1S 2H P P P", 6, "AKQT6.T.KJ4.J962", true},
+      {"1H 1S 2H P P P", 6, "AKQT6.T.KJ4.9862", false},          // 13
+      {"1H 1S 2H P P P", 6, "AKQT6.T4.KJ4.J96", false},          // two hearts
+  });
+  // Over their raise to two a headed suit with the two-level points.
+  ExpectRule("action missed", {
+      {"1D P 2D P P P", 4, "KT8653.J43.96.AK", true},
+      {"1D P 2D P P P", 4, "KT865.T864.Q9.AQ", true},
+      {"1D P 2D P P P", 4, "KT865.T864.Q9.A2", false},           // 9
+      {"1D P 2D P P P", 4, "Q82.J43.96.AKT65", false},           // five of a lower suit
+  });
+}
+
+// The silent seat behind their answer: the system's sandwich overcall and
+// unusual 2NT, the lead-directing double of their Stayman, the takeout
+// double over their jump to game.
+TEST(SeqAudit, TheSeatBehindTheirAnswer) {
+  ExpectRule("overcall missed", {
+      {"1C P 1H P 1NT P P P", 4, "QJT83.T96.T95.AQ", true},      // an honour sequence and 9
+      {"1C P 1H P 1NT P P P", 4, "Q9873.T96.T95.AQ", false},
+      {"1C P 1H P 1NT P P P", 4, "QJT83.T96.T95.Q2", false},     // 5
+  });
+  TSystemValues unusual;
+  unusual.TwoSuiters.UnusualNotrump = true;
+  ExpectRule("two-suiter missed", {
+      {"1S P 1NT P 2H P P P", 4, "-.Q65.JT874.AQJ52", true},
+      {"1C P 1H P 1S P P P", 4, "-.Q65.JT874.AQJ52", false},     // their minor
+  }, unusual);
+  ExpectRule("lead-directing double missed", {
+      {"1NT P 2C P 2D P P P", 4, "86543.532.KQ.KQJ", true},
+      {"1NT P 2C P 2D P P P", 4, "8654.532.K.AK432", true},      // five with two top honours
+      {"1NT P 2C P 2D P P P", 4, "86543.532.KQ.KJ9", false},
+  });
+  TSystemValues twenty;
+  twenty.RuleOfTwenty = true;
+  ExpectRule("takeout double missed", {{"1S P 4S P P P", 4, "-.QJT6.KT964.KQ83", true}}, twenty);
+  ExpectRule("takeout double missed", {{"1S P 4S P P P", 4, "-.QJT6.KT964.KQ83", false}});
+}
+
+// Calls that a hand at the top of its range, or with more than its call
+// shows, makes more strongly.
+TEST(SeqAudit, TheStrongerCallForTheHand) {
+  ExpectRule("opener's raise", {
+      {"1H P 1S P 2S P P P", 5, "AJT3.AK953.Q3.J6", true},       // 15
+      {"1H P 1S P 2S P P P", 5, "AJT3.AK953.J3.J6", false},      // 14
+  });
+  ExpectRule("support not raised", {
+      {"1H 2C P P P", 3, "876.943.KQJ4.764", true},              // three trumps and 6
+      {"1H 2C P P P", 3, "876.943.KQ54.764", false},
+  });
+  ExpectRule("negative double missed", {
+      {"1C 2H P P P", 3, "K9764.74.K932.J7", true},              // five spades and 7
+      {"1C 2H P P P", 3, "K976.742.K932.J7", false},             // four need 9
+  });
+  ExpectRule("game on a raise", {
+      {"1H 1S 2H 2S 4H P P P", 5, "QT.K9754.AQ.KQT5", true},     // 16: a game try
+      {"1H 1S 2H 3S 4H P P P", 5, "QT.K9754.AQ.KQT5", false},    // no room to try
+      {"1H 1S 2H 2S 4H P P P", 5, "QT.AK975.AQ.KQT5", false},
+  });
+  ExpectRule("preempt raise missed", {
+      {"3H P P P", 3, "A876.K6.T8.AK987", true},                 // 14 and two aces
+      {"3H P P P", 3, "A876.K6.Q8.KQ987", false},                // 14 and one ace
+      {"3H P P P", 3, "A876.K6.Q8.KQJ87", true},                 // 15
+      {"3H P P P", 3, "A8765.-.Q86.KQJ87", false},               // a void
+  });
+  ExpectRule("invitation missed", {
+      {"1NT 2H 2S P P P", 3, "KJT72.74.74.AJ82", true},          // 9: not to play
+      {"1NT 2H 2S P P P", 3, "KJT72.74.74.AT82", false},
+      {"1H 2C X P 2S P P P", 7, "T952.A4.AQ62.763", true},       // 10 and four spades
+      {"1H 2C X P 2S P P P", 7, "T952.A4.KQ62.763", false},
+  });
+  ExpectRule("ace ask", {
+      {"1H P 3H P 4NT P 5H P 6H P P P", 5, "AK.KQJ654.964.KQ", true},
+      {"1H P 3H P 4NT P 5H P 6H P P P", 5, "AK.KQJ654.A64.KQ", false},
+      {"1S P 2H P 3H P 4NT P 5D P 6H P P P", 7, "74.KQJ654.A6.AK3", false},  // partner's spades
+  });
+  ExpectRule("fast arrival", {
+      {"2C P 2D P 2S P 4S P P P", 7, "9862.842.A542.54", true},
+      {"2C P 2D P 2S P 4S P P P", 7, "9862.8.Q5432.654", true},  // a singleton
+      {"2C P 2D P 2S P 4S P P P", 7, "9862.842.Q542.54", false},
+  });
+}
+
+// Responder's choice among his suits and opener's.
+TEST(SeqAudit, RespondersSuitOrder) {
+  TSystemValues upTheLine;
+  upTheLine.UpTheLine = true;
+  ExpectRule("new suit", {
+      {"1C P 1H P 1S P P P", 3, "T7.KJ65.T853.K64", true},       // 1D first
+      {"1C P 1H P 1S P P P", 3, "T7.KJ654.T853.K6", false},      // the longer first
+  }, upTheLine);
+  ExpectRule("new suit", {{"1C P 1H P 1S P P P", 3, "T7.KJ65.T853.K64", false}});
+  ExpectRule("false preference", {
+      {"1H P 1NT P 2S P 3H P P P", 7, "764.65.KJ8.QT842", true},
+      {"1H P 1NT P 2S P 3H P P P", 7, "76.654.KJ8.QT842", false},
+  });
+}
+
+// The penalty double of their 1NT, their rescue, values to spare.
+TEST(SeqAudit, ThePenaltyDoublerDoublesTheirRescue) {
+  TSystemValues weak;
+  weak.NoTrump = {12, 14};
+  ExpectRule("penalty double missed", {
+      {"1NT X 2H P P P", 6, "AJ2.T62.AKQ6.AT7", true},           // 18
+      {"1NT X 2H P P P", 6, "AJ2.T62.AKQ6.T97", false},          // 14
+  }, weak);
+}
+
 // A record's pass or sign-off against the other records of its system: a
 // hand that another record answers at the same point with a call is not
 // passed.

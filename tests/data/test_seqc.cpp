@@ -158,6 +158,7 @@ TEST(Seqc, SystemValuesAreReadAndLeftOutOfTheRecords) {
       "preemptive raise: 3-8, five trumps, a singleton\n"
       "minor raise: five trumps\n"
       "opener's raise: three trumps\n"
+      "four-card responses: up the line\n"
       "two-suiters: Michaels over minors, bicolour cue bid, 8+\n";
   TCompiledSystem with = CompileSystem(values + Source(1, ""), Tables());
   TCompiledSystem without = CompileSystem(Source(0, ""), Tables());
@@ -186,6 +187,8 @@ TEST(Seqc, SystemValuesAreReadAndLeftOutOfTheRecords) {
   EXPECT_TRUE(v.PreemptiveRaiseShort);
   EXPECT_EQ(v.MinorRaiseTrumps, 5);
   EXPECT_EQ(v.OpenerRaiseTrumps, 3);
+  EXPECT_TRUE(v.UpTheLine);
+  EXPECT_FALSE(without.Values.UpTheLine);
   EXPECT_TRUE(v.TwoSuiters.MichaelsOverMinors && v.TwoSuiters.Bicolour);
   EXPECT_FALSE(v.TwoSuiters.MichaelsOverMajors || v.TwoSuiters.UnusualNotrump);
   EXPECT_EQ(v.TwoSuiters.Least, 8);
@@ -223,6 +226,8 @@ TEST(Seqc, SystemValuesAreReadAndLeftOutOfTheRecords) {
       {"preemptive raise: 3-8", "the trumps such as five trumps"},
       {"preemptive raise: 3-8, five trumps, a void", "the trumps such as five trumps"},
       {"opener's raise: five trumps", "three or four"},
+      {"four-card responses: any order", ""},
+      {"four-card responses: longest first", "\"up the line\" or \"any order\""},
       {"two-suiters: 8+", "\"michaels\""},
       {"two-suiters: ghestem, 8+", "\"michaels\""},
   };
