@@ -192,8 +192,8 @@ void TDeskTop::LanguageClick(QObject* sender) {
       if (hand.FaceUp) RedrawHand(hand, true);
   if (hands_) hands_->RepaintAll();
 
-  // 12.
-  NewPlayerMsg = HiddenText("LabelNewPlayerMessage");
+  // 12. The prompt for a player's name is composed when it is shown, in
+  // the language of that moment.
 }
 
 void TDeskTop::ChangeHelp() { HelpFileName = HelpFileNameFor(Game.Options.Language); }

@@ -258,9 +258,6 @@ class TDeskTop final : public QMainWindow, public board::TBoardTable {
   QImage TrickBitmapUp;    // the back upright: tricks won by North-South
   QImage TrickBitmapSide;  // the back on its side: tricks won by East-West
   std::vector<std::string> PointsLines;
-  // The hidden label's text that asks for a player's name (the message
-  // NewPlayerName shows it).
-  QString NewPlayerMsg;
   // The help file of the window's language, a name in the data folder.
   QString HelpFileName;
 
