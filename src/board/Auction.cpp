@@ -178,11 +178,11 @@ bool NewHandClick() {
   TMessage fault;
   if (TMessage calls = ExpectedAuctionFault(bids, SeatOfChar(dealt.Dealer)))
     fault = MakeMessage(TMsg::SequenceCallsWrong, {TextValue(dealt.SeqTag),
-                                                  TextValue(FileNameOf(Game.SeqFile.Path())),
+                                                  PathValue(FileNameOf(Game.SeqFile.Path())),
                                                   PartValue(std::move(calls))});
   else if (TMessage dealError; !ParseDeal(dealt.Deal, &dealError))
     fault = MakeMessage(TMsg::SequenceDealWrong, {TextValue(dealt.SeqTag),
-                                                 TextValue(FileNameOf(Game.SeqFile.Path())),
+                                                 PathValue(FileNameOf(Game.SeqFile.Path())),
                                                  PartValue(std::move(dealError))});
   if (fault) {
     Services().ShowMessage(fault);
