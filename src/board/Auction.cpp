@@ -1,5 +1,6 @@
 #include "board/Auction.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
@@ -371,6 +372,14 @@ void CancelPause() {
 }
 
 void DropKeptInput() { Board.KeptInput.clear(); }
+
+void DropKeptKeys() {
+  std::vector<TKeptInput>& kept = Board.KeptInput;
+  const auto keys = std::remove_if(kept.begin(), kept.end(), [](const TKeptInput& input) { return input.Key != 0; });
+  if (keys == kept.end()) return;
+  kept.erase(keys, kept.end());
+  BeepInfo();
+}
 
 bool Pausing() { return Board.Pending != TPause::None; }
 

@@ -141,9 +141,10 @@ void TDeskTop::LanguageClick(QObject* sender) {
   DeskTopTexts().Apply(this, Game.Options.Language);
   TableComment->setText(comment);
   TakeCallWords();
-  // Calls the learner typed or clicked while a computer seat's call waits
-  // were made in the old language's letters: they are dropped.
-  board::DropKeptInput();
+  // Of the calls the learner made while a computer seat's call waits, the
+  // keys were typed in the old language's letters: they are dropped, with
+  // a beep; the bid box's clicks stay.
+  board::DropKeptKeys();
   // The calls of the auction grid, and so of the review, in the new words.
   board::RewordBidGrid();
   RefreshBidReview();
