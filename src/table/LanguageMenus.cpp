@@ -152,8 +152,11 @@ void TDeskTop::LanguageClick(QObject* sender) {
   // Qt's own texts (message box buttons, the print dialog) follow.
   LoadQtTranslations(Game.Options.Language);
 
-  // 6.
-  if (DealLoaded()) ShowHCPPoints();
+  // 6. The points panel in the new words, showing what it showed: North's
+  // count stays where it was shown though North's hand has lost its face-up
+  // flag since (the end of the hand shows all four hands without it), and
+  // a hidden panel stays hidden.
+  if (DealLoaded()) WriteHCPPoints();
 
   // 7. The honour letters on the card faces (Italian has the eighth band).
   DrawHonourLetters(HonourBand(Game.UILanguage));
