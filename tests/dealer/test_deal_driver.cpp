@@ -435,6 +435,18 @@ TEST(DealFromSequence, AllTriesAtARecordShareOneBudget) {
   EXPECT_EQ(result.BadRecords[0].Reason, "the record needed more than 200000 tries");
 }
 
+// A file read from no path (a tool's, a test's) is named by what it is,
+// in the learner's language, not by a word put in as its name.
+TEST(DealFromSequence, AFileWithoutAPathIsNamedByWhatItIs) {
+  TServicesScope scope;
+  TRecordingRandom random(5);
+  TDealer dealer(random);
+  dealer.SetDealTables(test::FixtureTables().Odds12, test::FixtureTables().Odds3);
+  const TDealResult result = dealer.DealFromSequence(test::FileOf({FaultyRecord("SEAT")}, ""));
+  const std::string notice = MessageDump(result.Notice);
+  EXPECT_EQ(notice.rfind("DealerGaveUpUnnamed(RecordDamaged(0, \"SEAT", 0), 0u) << notice;
+}
+
 // A bad record costs its bound once; afterwards drawing it only draws
 // another record, and the boards of the sound record go on.
 TEST(DealFromSequence, BadRecordIsMarkedForTheRun) {
