@@ -372,22 +372,22 @@ std::vector<TMessageRow> Rows() {
       T(TMsg::DealerGaveUp,
         {"Der kunne ikke gives noget spil fra %1. Fra disse poster kan der ikke gives spil:\n%2",
          "Det kunne ikke gis noe spill fra %1. Fra disse postene kan det ikke gis spill:\n%2",
-         "Aucune donne n'a pu être distribuée à partir de %1. Aucune donne ne peut être distribuée à partir de ces "
-         "enregistrements :\n%2",
+         "Aucune donne n'a pu être distribuée à partir de %1. Ces enregistrements ne permettent de distribuer aucune "
+         "donne :\n%2",
          "Aus %1 konnte keine Hand gegeben werden. Aus diesen Datensätzen kann keine Hand gegeben werden:\n%2",
          "Ingen giv kunde delas ut från %1. Från dessa poster kan ingen giv delas ut:\n%2",
-         "Non è stato possibile distribuire alcuna mano da %1. Da questi record non si può distribuire alcuna "
+         "Non è stato possibile distribuire alcuna mano da %1. Questi record non permettono di distribuire alcuna "
          "mano:\n%2"}),
       T(TMsg::DealerGaveUpUnnamed,
         {"Der kunne ikke gives noget spil fra meldesystemfilen. Fra disse poster kan der ikke gives spil:\n%1",
          "Det kunne ikke gis noe spill fra meldesystemfilen. Fra disse postene kan det ikke gis spill:\n%1",
-         "Aucune donne n'a pu être distribuée à partir du fichier du système d'enchères. Aucune donne ne peut être "
-         "distribuée à partir de ces enregistrements :\n%1",
+         "Aucune donne n'a pu être distribuée à partir du fichier du système d'enchères. Ces enregistrements ne "
+         "permettent de distribuer aucune donne :\n%1",
          "Aus der Reizsystemdatei konnte keine Hand gegeben werden. Aus diesen Datensätzen kann keine Hand gegeben "
          "werden:\n%1",
          "Ingen giv kunde delas ut från budsystemfilen. Från dessa poster kan ingen giv delas ut:\n%1",
-         "Non è stato possibile distribuire alcuna mano dal file del sistema licitativo. Da questi record non si "
-         "può distribuire alcuna mano:\n%1"}),
+         "Non è stato possibile distribuire alcuna mano dal file del sistema licitativo. Questi record non "
+         "permettono di distribuire alcuna mano:\n%1"}),
       T(TMsg::RecordDamaged,
         {"post %1, mærke \"%2\": den er beskadiget", "post %1, merke \"%2\": den er skadet",
          "enregistrement %1, étiquette \"%2\" : il est endommagé", "Datensatz %1, Kennung \"%2\": Er ist beschädigt",
