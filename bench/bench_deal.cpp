@@ -61,7 +61,7 @@ void DealBoards(benchmark::State& state, const TSeqFile& file) {
   for (auto _ : state) {
     TDealResult result = dealer.DealFromSequence(file);
     if (!result) {
-      state.SkipWithError(result.Detail.c_str());
+      state.SkipWithError(DealFailureText(result).c_str());
       return;
     }
     attempts += result.Attempts;

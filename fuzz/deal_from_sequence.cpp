@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const TDealResult again = fresh.DealFromSequence(file);
   Require(again.Ok == result.Ok && again.Record == result.Record &&
               again.Attempts == result.Attempts &&
-              MessageDump(again.Notice) == MessageDump(result.Notice) && again.Detail == result.Detail,
+              MessageDump(again.Notice) == MessageDump(result.Notice) &&
+              DealFailureText(again) == DealFailureText(result),
           "the same state gives the same outcome");
   if (result) {
     Require(SameBoard(fresh.CurrentBoard, used->CurrentBoard),

@@ -3,6 +3,7 @@
 #include "Deck.h"
 #include "PixelFont.h"
 #include "Raster.h"
+#include "model/CardLogic.h"
 
 #include <QPainter>
 
@@ -14,18 +15,8 @@ namespace {
 
 constexpr int kBandHeight = 15;
 
-// Jack, queen, king and ace of each band: English, Danish, Norwegian,
-// French, German, Swedish, a spare English band, Italian.
-constexpr std::array<std::array<std::string_view, 4>, 8> kBands = {{
-    {"J", "Q", "K", "A"},
-    {"B", "D", "K", "E"},
-    {"Kn", "D", "K", "E"},
-    {"V", "D", "R", "1"},
-    {"B", "D", "K", "A"},
-    {"Kn", "D", "K", "E"},
-    {"J", "Q", "K", "A"},
-    {"F", "D", "R", "A"},
-}};
+// Jack, queen, king and ace of each band, as the program names them.
+constexpr const auto& kBands = HonourLetters;
 
 }  // namespace
 

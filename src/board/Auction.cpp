@@ -1,5 +1,6 @@
 #include "board/Auction.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
@@ -178,11 +179,11 @@ bool NewHandClick() {
   TMessage fault;
   if (TMessage calls = ExpectedAuctionFault(bids, SeatOfChar(dealt.Dealer)))
     fault = MakeMessage(TMsg::SequenceCallsWrong, {TextValue(dealt.SeqTag),
-                                                  TextValue(FileNameOf(Game.SeqFile.Path())),
+                                                  PathValue(FileNameOf(Game.SeqFile.Path())),
                                                   PartValue(std::move(calls))});
   else if (TMessage dealError; !ParseDeal(dealt.Deal, &dealError))
     fault = MakeMessage(TMsg::SequenceDealWrong, {TextValue(dealt.SeqTag),
-                                                 TextValue(FileNameOf(Game.SeqFile.Path())),
+                                                 PathValue(FileNameOf(Game.SeqFile.Path())),
                                                  PartValue(std::move(dealError))});
   if (fault) {
     Services().ShowMessage(fault);
@@ -371,6 +372,14 @@ void CancelPause() {
 }
 
 void DropKeptInput() { Board.KeptInput.clear(); }
+
+void DropKeptKeys() {
+  std::vector<TKeptInput>& kept = Board.KeptInput;
+  const auto keys = std::remove_if(kept.begin(), kept.end(), [](const TKeptInput& input) { return input.Key != 0; });
+  if (keys == kept.end()) return;
+  kept.erase(keys, kept.end());
+  BeepInfo();
+}
 
 bool Pausing() { return Board.Pending != TPause::None; }
 

@@ -19,8 +19,9 @@
 // when the auction ends first, is refused with one beep. Help and Make Bid
 // are refused while any pause lasts, and so are calls during Make Bid's
 // own pause. Backspace, a new board and a rebid end the pause and drop what
-// was kept, a change of the window's language drops it too, and a Resume
-// with an old token does nothing.
+// was kept; a change of the window's language drops the kept keys (their
+// letters may mean other calls in it) with one beep and keeps the clicks;
+// and a Resume with an old token does nothing.
 #pragma once
 
 #include <cstdint>
@@ -79,9 +80,13 @@ void Resume(std::uint32_t token);
 void CancelPause();
 bool Pausing();
 // Drops the learner's calls kept during a computer seat's pause, without a
-// sound: for a new board, or after a change of the window's language (the
-// keys kept would mean other calls in it).
+// sound: for a new board.
 void DropKeptInput();
+// After a change of the window's language: drops the kept keys, whose
+// letters may mean other calls in the new language, with one beep when
+// there were any, so that none is lost without a sign; the kept clicks on
+// the bid box mean the same call in every language and stay, in order.
+void DropKeptKeys();
 
 // The bid box. The panel names are "C1" .. "N7", "Pa" (Pass) and "XB"
 // (both double panels); only their first two characters count.

@@ -84,17 +84,18 @@ TPrintedPage PrintHandOnCanvas(const TTableBoard& board, const TPrintWords& word
   // Declarer's letter ends the contract's row, a blank after "by".
   const int contractEnd = passedOut ? RightValueEnd : RightValueEnd - width(letter, StyleBold) - blank;
 
-  // Where the labels fit, a value on the left ends at LeftValueEnd and a
-  // label on the right starts at RightLabelX. A label wider than that in
-  // the page's language moves its own row's value on to the right (on the
-  // left) or itself on to the left (on the right, whose values keep their
-  // end), so that a blank stays between the label and its value.
-  int leftEnd[3], rightStart[3];
+  // Where the labels fit, the values on the left end at LeftValueEnd and
+  // the labels on the right start at RightLabelX. A label wider than that
+  // in the page's language moves the values on the left on to the right,
+  // or the labels on the right on to the left (their values keep their
+  // end), so that a blank stays between each label and its value; the
+  // three rows of a side move together, so that their labels stay lined
+  // up and their values right-aligned.
+  int leftEnd = LeftValueEnd, rightStart = RightLabelX;
   for (int row = 0; row < 3; ++row) {
-    leftEnd[row] = std::max(LeftValueEnd, LeftLabelX + width(leftLabel[row], StyleBold) + blank +
-                                              shownWidth(leftValue[row], 0));
+    leftEnd = std::max(leftEnd, LeftLabelX + width(leftLabel[row], StyleBold) + blank + shownWidth(leftValue[row], 0));
     const int valueStart = (row == 0 ? contractEnd : RightValueEnd) - shownWidth(rightValue[row], 0);
-    rightStart[row] = std::min(RightLabelX, valueStart - blank - width(rightLabel[row], StyleBold));
+    rightStart = std::min(rightStart, valueStart - blank - width(rightLabel[row], StyleBold));
   }
 
   // North's hand stands between the header's two sides, its name and its
@@ -104,11 +105,10 @@ TPrintedPage PrintHandOnCanvas(const TTableBoard& board, const TPrintWords& word
   // on the right, but never nearer than a blank.
   const std::string northRow[3] = {seatName(North), HoldingText(Spades, board.Holdings[North][Spades], true),
                                    HoldingText(Hearts, board.Holdings[North][Hearts], true)};
-  const int leftMost = *std::max_element(leftEnd, leftEnd + 3);
-  int handX = std::max(HandColumn[North], leftMost + HandColumn[North] - LeftValueEnd);
+  int handX = std::max(HandColumn[North], leftEnd + HandColumn[North] - LeftValueEnd);
   for (int row = 0; row < 3; ++row)
-    handX = std::min(handX, rightStart[row] - blank - width(northRow[row], row == 0 ? StyleUnderline : 0));
-  handX = std::max(handX, leftMost + blank);
+    handX = std::min(handX, rightStart - blank - width(northRow[row], row == 0 ? StyleUnderline : 0));
+  handX = std::max(handX, leftEnd + blank);
 
   // The hands as dealt.
   for (TSeat seat = 0; seat < 4; ++seat) {
@@ -123,8 +123,8 @@ TPrintedPage PrintHandOnCanvas(const TTableBoard& board, const TPrintWords& word
   // The header.
   for (int row = 0; row < 3; ++row) {
     draw.Text(LeftLabelX, HeaderY(row), leftLabel[row], PageBlue, StyleBold);
-    draw.Text(rightStart[row], HeaderY(row), rightLabel[row], PageBlue, StyleBold);
-    draw.Text(leftEnd[row], HeaderY(row), leftValue[row], 0, 0, TPageAlign::Right);
+    draw.Text(rightStart, HeaderY(row), rightLabel[row], PageBlue, StyleBold);
+    draw.Text(leftEnd, HeaderY(row), leftValue[row], 0, 0, TPageAlign::Right);
     if (row == 0 && !passedOut)
       draw.Text(RightValueEnd, HeaderY(row), letter, PageGreen, StyleBold, TPageAlign::Right);
     draw.Text(row == 0 ? contractEnd : RightValueEnd, HeaderY(row), rightValue[row], 0, 0, TPageAlign::Right);

@@ -64,8 +64,6 @@ std::vector<std::string> TSavedHandChooser::BitBtn1Click(TIniFile& ini) {
   return erased;
 }
 
-bool TSavedHandChooser::RowDoubleClicked(int row) const {
-  return playMode_ && row >= 1 && row < SH.RowCount() && !chosen_.empty();
-}
+bool TSavedHandChooser::ChoosesOnDoubleClick() const { return playMode_ && !chosen_.empty(); }
 
 }  // namespace quintrel::board

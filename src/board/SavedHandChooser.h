@@ -32,11 +32,12 @@ class TSavedHandChooser {
   // OK: in delete mode erases the marked boards from ini (nothing when no
   // board is marked); returns the sections erased.
   std::vector<std::string> BitBtn1Click(TIniFile& ini);
-  // A double-click on a board's row, after its press has marked the row as
-  // a click does: true when it chooses the board as OK does. Only a board
-  // to play is chosen that way; in delete mode a double-click, the commonest
-  // slip of the hand, only marks the row, and only OK erases.
-  bool RowDoubleClicked(int row) const;
+  // A double-click on a board's row (the view reports only those), after
+  // its press has marked the row as a click does: true when it chooses the
+  // board as OK does. Only a board to play is chosen that way; in delete
+  // mode a double-click, the commonest slip of the hand, only marks the
+  // row, and only OK erases.
+  bool ChoosesOnDoubleClick() const;
 
   bool PlayMode() const { return playMode_; }
   // The board of the row selected last; empty until one is.

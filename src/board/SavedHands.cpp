@@ -138,13 +138,13 @@ void TSavedHandsFile::Read() {
   const TFileText file = ReadWholeFile(*source_, readPath_);
   if (file.Kind == TFileText::Failed) {
     readFailure_ =
-        MakeMessage(TMsg::SavedFileUnreadable, {TextValue(readPath_), ReasonValue(file.Error)});
+        MakeMessage(TMsg::SavedFileUnreadable, {PathValue(readPath_), ReasonValue(file.Error)});
     return;
   }
   // A text of saved hands holds no NUL byte; a file that does (saved as
   // UTF-16, say, or no text at all) would lose its boards at the next write.
   if (file.Bytes.find('\0') != std::string::npos) {
-    readFailure_ = MakeMessage(TMsg::SavedFileNotText, {TextValue(readPath_)});
+    readFailure_ = MakeMessage(TMsg::SavedFileNotText, {PathValue(readPath_)});
     return;
   }
   TIniFile ini(file.Bytes);
@@ -153,7 +153,7 @@ void TSavedHandsFile::Read() {
   for (const TIniFile::TSection& repeat : ini.Repeats()) {
     const std::optional<std::string> name = NextSectionName(ini);
     if (!name) {
-      readFailure_ = MakeMessage(TMsg::SavedFileNoNumber, {TextValue(readPath_)});
+      readFailure_ = MakeMessage(TMsg::SavedFileNoNumber, {PathValue(readPath_)});
       return;
     }
     ini.AddSection(*name, repeat.Lines);

@@ -58,11 +58,11 @@ std::string LeafName(const std::string& path) {
 TIoResult ReadOddsFile(const std::string& path, bool rowSums, TOddsTable& table) {
   const std::string name = LeafName(path);
   auto fail = [&](TMsg what, std::vector<TMessageValue> more = {}) {
-    more.insert(more.begin(), TextValue(name));
+    more.insert(more.begin(), PathValue(name));
     return TIoResult::Failure(MakeMessage(what, std::move(more)));
   };
   std::ifstream in(path, std::ios::binary);
-  if (!in) return fail(TMsg::DealTableMissing, {TextValue(path)});
+  if (!in) return fail(TMsg::DealTableMissing, {PathValue(path)});
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return fail(TMsg::DealTableUnreadable);
   if (bytes.size() < std::size_t(OddsFileSize)) {

@@ -52,7 +52,7 @@ void TDealer::SetDealTables(const TOddsTable& odds12, const TOddsTable& odds3) {
 void TDealer::ForgetBadRecords() {
   badFile_.clear();
   badFileCount_ = 0;
-  badReasons_.clear();
+  badRecords_.clear();
 }
 
 bool TDealer::ReadRandomSequence(const TSeqFile& file) {
@@ -360,37 +360,33 @@ std::string TDealer::DealAttempts(int& attempts) {
 
 TDealResult TDealer::DealFromSequence(const TSeqFile& file) {
   TDealResult result;
-  const std::string fileName = file.Path().empty() ? "the bidding-system file" : LeafName(file.Path());
-  auto fail = [&](TMessage notice, std::string detail) {
+  auto fail = [&](TMessage notice) {
     result.Notice = std::move(notice);
-    result.Detail = std::move(detail);
     Services().ShowMessage(result.Notice);
     return result;
   };
-  if (!tablesLoaded_)
-    return fail(MakeMessage(TMsg::DealerNoTables),
-                "The dealer tables are not loaded, so no hand can be dealt.");
-  if (file.Count() <= 0)
-    return fail(MakeMessage(TMsg::DealerNoFile),
-                "No bidding-system file is open, so no hand can be dealt.");
+  if (!tablesLoaded_) return fail(MakeMessage(TMsg::DealerNoTables));
+  if (file.Count() <= 0) return fail(MakeMessage(TMsg::DealerNoFile));
   if (badFile_ != file.Path() || badFileCount_ != file.Count() ||
-      badReasons_.size() != std::size_t(file.Count())) {
+      badRecords_.size() != std::size_t(file.Count())) {
     badFile_ = file.Path();
     badFileCount_ = file.Count();
-    badReasons_.assign(std::size_t(file.Count()), std::string());
+    badRecords_.assign(std::size_t(file.Count()), TRecordMark{});
   }
 
-  std::string faults;
   std::vector<TMessage> records;
   for (int bad = 0; bad < Bounds.BadRecordsInRow;) {
     ReadRandomSequence(file);  // the number drawn is always a record of the file
-    std::string& reason = badReasons_[std::size_t(RecordNumber)];
-    if (reason.empty()) reason = RecordError(SequenceRecord, Tables);
-    if (reason.empty()) {
+    TRecordMark& mark = badRecords_[std::size_t(RecordNumber)];
+    if (mark.Reason.empty()) {
+      mark.Reason = RecordError(SequenceRecord, Tables);
+      mark.Damaged = !mark.Reason.empty();
+    }
+    if (mark.Reason.empty()) {
       ReadHcpRanges(SequenceRecord.HcpRanges.Text(), ranges_);
       int attempts = 0;
-      reason = DealAttempts(attempts);
-      if (reason.empty()) {
+      mark.Reason = DealAttempts(attempts);
+      if (mark.Reason.empty()) {
         // Letters of the points template become distribution-point digits
         // of record seats 1 and 3, in the copy of the record.
         TRecordText<PointsTemplateCapacity>& tmpl = SequenceRecord.PointsTemplate;
@@ -407,16 +403,23 @@ TDealResult TDealer::DealFromSequence(const TSeqFile& file) {
       }
     }
     ++bad;
+    // A damaged record is told apart from a sound one that no deal met.
     const std::string tag(SequenceRecord.SeqTag.Text());
-    // A damaged record is told apart from a sound one that no deal met; the
-    // developer's account names the fault either way.
-    const bool damaged = !RecordError(SequenceRecord, Tables).empty();
-    faults += "\rrecord " + std::to_string(RecordNumber) + ", tag \"" + tag + "\": " + reason;
-    records.push_back(MakeMessage(damaged ? TMsg::RecordDamaged : TMsg::RecordUndealt,
+    result.BadRecords.push_back({RecordNumber, tag, mark.Damaged, mark.Reason});
+    records.push_back(MakeMessage(mark.Damaged ? TMsg::RecordDamaged : TMsg::RecordUndealt,
                                   {NumberValue(RecordNumber), TextValue(tag)}));
   }
-  return fail(MakeMessage(TMsg::DealerGaveUp, {TextValue(fileName), LinesValue(std::move(records))}),
-              "No hand could be dealt from " + fileName + ". These records cannot be dealt:" + faults);
+  // A file read from no path (a tool's, a test's) is named by what it is.
+  if (file.Path().empty())
+    return fail(MakeMessage(TMsg::DealerGaveUpUnnamed, {LinesValue(std::move(records))}));
+  return fail(MakeMessage(TMsg::DealerGaveUp, {PathValue(LeafName(file.Path())), LinesValue(std::move(records))}));
+}
+
+std::string DealFailureText(const TDealResult& result) {
+  std::string text = MessageEnglishText(result.Notice);
+  for (const TBadRecord& bad : result.BadRecords)
+    text += "\nrecord " + std::to_string(bad.Record) + ": " + bad.Reason;
+  return text;
 }
 
 void ResetDealerState() {

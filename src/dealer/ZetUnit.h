@@ -62,17 +62,27 @@ enum class TStepResult : std::uint8_t {
   BoundReached,  // a bounded loop ran out of tries
 };
 
+// A record given up: why it cannot be dealt, in the developer's words.
+struct TBadRecord {
+  std::int32_t Record = -1;
+  std::string Tag;
+  bool Damaged = false;  // RecordError's fault; otherwise no deal met it within a bound
+  std::string Reason;    // English, for the command-line tools and tests
+};
+
 // The outcome of DealFromSequence.
 struct TDealResult {
   bool Ok = false;
-  TMessage Notice;       // why no board was dealt, as the learner is told
-  // The same for the developer, in English, with each record's fault in
-  // full (the command-line tools print it).
-  std::string Detail;
+  TMessage Notice;                     // why no board was dealt, as the learner is told
+  std::vector<TBadRecord> BadRecords;  // the records the notice names, in its order
   std::int32_t Record = -1;  // the record dealt
   int Attempts = 0;      // condition attempts it took
   explicit operator bool() const { return Ok; }
 };
+
+// Why no board was dealt, as the command-line tools print it: the notice
+// in English, then each bad record's reason on a line of its own.
+std::string DealFailureText(const TDealResult& result);
 
 // The generator's module state and steps. The program's one copy is
 // TheDealer (bound to Game.Random); tests and tools make their own with
@@ -93,8 +103,8 @@ class TDealer {
   // Deals a board from a random record of file into CurrentBoard. When no
   // board can be dealt (no tables, no records, three bad records in a
   // row) the learner is told why through Services().ShowMessage, the
-  // result carries the same message and the developer's account of it,
-  // and CurrentBoard keeps the last board.
+  // result carries the same message and the records' reasons, and
+  // CurrentBoard keeps the last board.
   TDealResult DealFromSequence(const TSeqFile& file);
 
   // The steps, on the module state below.
@@ -141,7 +151,12 @@ class TDealer {
   THcpRanges ranges_;                  // of the record being dealt
   std::string badFile_;                // the file the marks below belong to
   std::int32_t badFileCount_ = 0;
-  std::vector<std::string> badReasons_;  // per record: why it is bad, or empty
+  // Per record: why it is bad (an empty reason while it is not).
+  struct TRecordMark {
+    std::string Reason;
+    bool Damaged = false;
+  };
+  std::vector<TRecordMark> badRecords_;
 };
 
 // The program's dealer, drawing from Game.Random. The table calls

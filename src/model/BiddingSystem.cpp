@@ -28,11 +28,11 @@ TOpenProblem TryOpen(const std::string& name) {
 TMessage ProblemMessage(const std::string& name, TOpenProblem problem) {
   switch (problem) {
     case TOpenProblem::Missing:
-      return MakeMessage(TMsg::SystemNotFound, {TextValue(name)});
+      return MakeMessage(TMsg::SystemNotFound, {PathValue(name)});
     case TOpenProblem::Unreadable:
-      return MakeMessage(TMsg::SystemUnreadable, {TextValue(name)});
+      return MakeMessage(TMsg::SystemUnreadable, {PathValue(name)});
     case TOpenProblem::NoRecords:
-      return MakeMessage(TMsg::SystemEmpty, {TextValue(name)});
+      return MakeMessage(TMsg::SystemEmpty, {PathValue(name)});
     case TOpenProblem::None:
       break;
   }
@@ -52,7 +52,7 @@ bool OpenBiddingSystem() {
   if (problem != TOpenProblem::None && name != DanishBasicFileName) {
     // A missing file keeps its long-standing text.
     Services().ShowMessage(problem == TOpenProblem::Missing
-                               ? MakeMessage(TMsg::SystemFileMissing, {TextValue(name)})
+                               ? MakeMessage(TMsg::SystemFileMissing, {PathValue(name)})
                                : MakeMessage(TMsg::SystemFileReplaced,
                                              {PartValue(ProblemMessage(name, problem))}));
     name = DanishBasicFileName;

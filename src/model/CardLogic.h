@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "model/Types.h"
@@ -150,6 +151,20 @@ inline constexpr int HonourBands = 8, HonourBandHeight = 15, HonoursWidth = 43;
 // The band of a window language: Italian (6) uses band 7, the others their
 // own number.
 constexpr int HonourBand(int language) { return language == 6 ? 7 : language; }
+// The letters each band shows on the jack, queen, king and ace: English,
+// Danish, Norwegian, French, German, Swedish, a spare English band,
+// Italian. The picture is drawn from them, and the window names a card in
+// a message by the letters of its language's band.
+inline constexpr std::array<std::array<std::string_view, 4>, HonourBands> HonourLetters = {{
+    {"J", "Q", "K", "A"},
+    {"B", "D", "K", "E"},
+    {"Kn", "D", "K", "E"},
+    {"V", "D", "R", "1"},
+    {"B", "D", "K", "A"},
+    {"Kn", "D", "K", "E"},
+    {"J", "Q", "K", "A"},
+    {"F", "D", "R", "A"},
+}};
 // Paints the jack, queen, king and ace letters of a band onto the faces of
 // all four suits: black for clubs and spades, the red suits in the colour of
 // the diamond void card's pixel (4, 9) (red for light faces, maroon for

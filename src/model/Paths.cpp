@@ -38,7 +38,7 @@ std::string LeafName(const std::string& path) { return fs::path(path).filename()
 
 TIoResult SaveFailure(const std::string& path, TMsg step, int error) {
   return TIoResult::Failure(MakeMessage(
-      TMsg::FileNotSaved, {TextValue(path), PartValue(MakeMessage(step)), ReasonValue(error)}));
+      TMsg::FileNotSaved, {PathValue(path), PartValue(MakeMessage(step)), ReasonValue(error)}));
 }
 
 // The permissions of a new file: those of the file it replaces, or the

@@ -200,13 +200,18 @@ void TDeskTop::DupBoard() {
 }
 
 void TDeskTop::ShowHCPPoints() {
-  const bool inAuction = Game.GameState == PhaseAuction;
-  const std::string hcp = ToCore(HiddenText("LabelHCP"));
-  NHCP->setText(FromCore(
-      board::NorthPointsText(board::Board.PointsLines, Game.Hands[North].FaceUp, inAuction, hcp)));
-  SHCP->setText(FromCore(board::SouthPointsText(board::Board.PointsLines, inAuction, hcp)));
+  northPointsShown_ = Game.Hands[North].FaceUp;
+  pointsInAuction_ = Game.GameState == PhaseAuction;
+  WriteHCPPoints();
   HCPPanel->show();
   HCPPanel->update();
+}
+
+void TDeskTop::WriteHCPPoints() {
+  const std::string hcp = ToCore(HiddenText("LabelHCP"));
+  NHCP->setText(FromCore(
+      board::NorthPointsText(board::Board.PointsLines, northPointsShown_, pointsInAuction_, hcp)));
+  SHCP->setText(FromCore(board::SouthPointsText(board::Board.PointsLines, pointsInAuction_, hcp)));
 }
 
 void TDeskTop::HideHCPPoints() { HCPPanel->hide(); }

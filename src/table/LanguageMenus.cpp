@@ -141,9 +141,10 @@ void TDeskTop::LanguageClick(QObject* sender) {
   DeskTopTexts().Apply(this, Game.Options.Language);
   TableComment->setText(comment);
   TakeCallWords();
-  // Calls the learner typed or clicked while a computer seat's call waits
-  // were made in the old language's letters: they are dropped.
-  board::DropKeptInput();
+  // Of the calls the learner made while a computer seat's call waits, the
+  // keys were typed in the old language's letters: they are dropped, with
+  // a beep; the bid box's clicks stay.
+  board::DropKeptKeys();
   // The calls of the auction grid, and so of the review, in the new words.
   board::RewordBidGrid();
   RefreshBidReview();
@@ -151,8 +152,11 @@ void TDeskTop::LanguageClick(QObject* sender) {
   // Qt's own texts (message box buttons, the print dialog) follow.
   LoadQtTranslations(Game.Options.Language);
 
-  // 6.
-  if (DealLoaded()) ShowHCPPoints();
+  // 6. The points panel in the new words, showing what it showed: North's
+  // count stays where it was shown though North's hand has lost its face-up
+  // flag since (the end of the hand shows all four hands without it), and
+  // a hidden panel stays hidden.
+  if (DealLoaded()) WriteHCPPoints();
 
   // 7. The honour letters on the card faces (Italian has the eighth band).
   DrawHonourLetters(HonourBand(Game.UILanguage));
@@ -192,8 +196,8 @@ void TDeskTop::LanguageClick(QObject* sender) {
       if (hand.FaceUp) RedrawHand(hand, true);
   if (hands_) hands_->RepaintAll();
 
-  // 12.
-  NewPlayerMsg = HiddenText("LabelNewPlayerMessage");
+  // 12. The prompt for a player's name is composed when it is shown, in
+  // the language of that moment.
 }
 
 void TDeskTop::ChangeHelp() { HelpFileName = HelpFileNameFor(Game.Options.Language); }

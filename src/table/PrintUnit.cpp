@@ -1,6 +1,7 @@
 #include "table/PrintUnit.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -56,11 +57,13 @@ class TWaitCursor {
   TWaitCursor& operator=(const TWaitCursor&) = delete;
 };
 
-// Where the page went: the file or the printer, for a message.
+// Where the page went: the file or the printer, for a message, by the
+// names the system gives them.
 TMessageValue Destination(const QPrinter& printer) {
+  auto systemName = [](const QString& name) { return QFile::encodeName(name).toStdString(); };
   if (!printer.outputFileName().isEmpty())
-    return PartValue(MakeMessage(TMsg::PrintToFile, {TextValue(ToCore(printer.outputFileName()))}));
-  return PartValue(MakeMessage(TMsg::PrintToPrinter, {TextValue(ToCore(printer.printerName()))}));
+    return PartValue(MakeMessage(TMsg::PrintToFile, {PathValue(systemName(printer.outputFileName()))}));
+  return PartValue(MakeMessage(TMsg::PrintToPrinter, {PathValue(systemName(printer.printerName()))}));
 }
 
 }  // namespace

@@ -83,8 +83,8 @@ TGetSavedHandForm::TGetSavedHandForm(QWidget* owner, board::TIniFile& ini, bool 
     accept();
   });
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-  connect(SH, &TSortGridView::RowDoubleClicked, this, [this](int row) {
-    if (chooser_.RowDoubleClicked(row)) BitBtn1->click();
+  connect(SH, &TSortGridView::RowDoubleClicked, this, [this](int) {
+    if (chooser_.ChoosesOnDoubleClick()) BitBtn1->click();
   });
 }
 

@@ -506,8 +506,9 @@ void TDeskTop::FormShow() {
 }
 
 void TDeskTop::FinishShow() {
-  // 17.
-  NewPlayerMsg = HiddenText("LabelNewPlayerMessage");
+  // 17. The prompt for a player's name takes its text from the window's
+  // table when it is shown (the message NewPlayerName), in the language
+  // of that moment.
   if (splash_) {
     splash_->hide();
     splash_->deleteLater();

@@ -258,9 +258,6 @@ class TDeskTop final : public QMainWindow, public board::TBoardTable {
   QImage TrickBitmapUp;    // the back upright: tricks won by North-South
   QImage TrickBitmapSide;  // the back on its side: tricks won by East-West
   std::vector<std::string> PointsLines;
-  // The hidden label's text that asks for a player's name (the message
-  // NewPlayerName shows it).
-  QString NewPlayerMsg;
   // The help file of the window's language, a name in the data folder.
   QString HelpFileName;
 
@@ -290,6 +287,9 @@ class TDeskTop final : public QMainWindow, public board::TBoardTable {
   // A key as it reaches one of the window's controls: read by FormKeyDown
   // when it first arrives. True when the key was handled.
   bool PreviewKey(QWidget* receiver, QKeyEvent* key);
+  // The points panel's texts in the window's language, with the counts
+  // ShowHCPPoints last chose to show.
+  void WriteHCPPoints();
 
   TSplashScreen* splash_ = nullptr;
   QWidget* desk_ = nullptr;
@@ -299,6 +299,10 @@ class TDeskTop final : public QMainWindow, public board::TBoardTable {
   bool shown_ = false;
   bool ready_ = false;
   bool busy_ = false;  // the program is choosing its cards
+  // What ShowHCPPoints last showed: North's count, and the counts as
+  // during the auction (high-card points only).
+  bool northPointsShown_ = false;
+  bool pointsInAuction_ = false;
   // The key the window read last, and the control it has reached since.
   const QKeyEvent* previewed_ = nullptr;
   QPointer<QWidget> previewedAt_;

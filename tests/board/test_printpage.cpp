@@ -93,10 +93,10 @@ TSpan SpanOf(const TPageText& text) {
   return {left + StandInWidth(std::string(blanks, ' '), 0), left + width};
 }
 
-// Labels wider than their places in the page's language: the value of
-// such a label's row moves on (a label on the right moves to the left), a
-// blank after the label, and North's and South's hands make room; the rows
-// whose words fit keep their places. English keeps the page as laid out.
+// Labels wider than their places in the page's language: the values of
+// such a label's side move on (the labels on the right move to the left),
+// a blank after the widest label, all three rows of the side together, and
+// North's and South's hands make room. English keeps the page as laid out.
 TEST(PrintPage, EachValueStandsABlankAfterItsLabel) {
   TPrintWords english, wide;
   wide.Deal = "Donne:";
@@ -123,19 +123,28 @@ TEST(PrintPage, EachValueStandsABlankAfterItsLabel) {
     ASSERT_NE(south, nullptr);
     EXPECT_NE(At(page, south->X, 1), nullptr);
   }
-  // The rows whose words fit keep their places.
+  // English keeps the places of the layout.
   const TPrintedPage asLaidOut = Page(FourSpades(), english);
   for (int y : {1, 19, 37}) {
     EXPECT_NE(At(asLaidOut, 74, y), nullptr) << y;
     EXPECT_NE(At(asLaidOut, 175, y), nullptr) << y;
   }
   EXPECT_EQ(TextAt(asLaidOut, 88, 1), "North");
+  // "Donneur:" moves the three values on the left, "Contrat:" and the
+  // contract the three labels on the right; the values on the right keep
+  // their end.
   const TPrintedPage french = Page(FourSpades(), wide);
-  EXPECT_EQ(TextAt(french, 74, 1), "17");
-  EXPECT_EQ(TextAt(french, 74, 37), "N-S");
-  EXPECT_EQ(TextAt(french, 175, 19), "Tricks:");
-  EXPECT_EQ(TextAt(french, 175, 37), "N-S Score:");
+  const int leftEnd = 1 + StandInWidth("Donneur:", StyleBold) + blank + StandInWidth("North", 0);
+  const int rightStart = 288 - StandInWidth("S", StyleBold) - blank - StandInWidth("4~SX jou\xe9 par", 0) - blank -
+                         StandInWidth("Contrat:", StyleBold);
+  EXPECT_EQ(TextAt(french, leftEnd, 1), "17");
+  EXPECT_EQ(TextAt(french, leftEnd, 19), "North");
+  EXPECT_EQ(TextAt(french, leftEnd, 37), "N-S");
+  EXPECT_EQ(TextAt(french, rightStart, 1), "Contrat:");
+  EXPECT_EQ(TextAt(french, rightStart, 19), "Tricks:");
+  EXPECT_EQ(TextAt(french, rightStart, 37), "N-S Score:");
   EXPECT_EQ(TextAt(french, 288, 19), "  11");
+  EXPECT_EQ(TextAt(french, 288, 37), "   990");
 }
 
 TEST(PrintPage, PassedOutBoardPrintsPassedOutNoTricksAndNoScore) {

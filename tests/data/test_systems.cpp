@@ -180,7 +180,7 @@ TEST(Systems, EveryRecordDealsFiftyBoardsQuickly) {
         micros.push_back(std::chrono::duration_cast<std::chrono::microseconds>(
                              std::chrono::steady_clock::now() - start)
                              .count());
-        ASSERT_TRUE(result.Ok) << name << " record " << n << ": " << result.Detail;
+        ASSERT_TRUE(result.Ok) << name << " record " << n << ": " << DealFailureText(result);
         EXPECT_EQ(dealer.CurrentBoard.Deal.size(), 69u);
         EXPECT_EQ(dealer.CurrentBoard.Bids, records[n].Bids.Text());
       }

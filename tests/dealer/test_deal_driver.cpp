@@ -89,7 +89,7 @@ TEST(DealFromSequence, PinnedBoardsFromKnownSeeds) {
     dealer.SetDealTables(tables.Odds12, tables.Odds3);
     TSeqFile file = test::FileOf({test::MakeRecord(fields)});
     TDealResult result = dealer.DealFromSequence(file);
-    ASSERT_TRUE(result) << result.Detail;
+    ASSERT_TRUE(result) << DealFailureText(result);
     EXPECT_EQ(dealer.CurrentBoard.Deal, c.Deal);
     EXPECT_EQ(dealer.CurrentBoard.Vulnerability, c.Vulnerability);
     EXPECT_EQ(result.Attempts, c.Attempts);
@@ -229,7 +229,7 @@ TEST(DealFromSequence, SeedSweepGivesRightBoards) {
   std::set<std::string> seen;  // record tag, orientation and vulnerability
   for (int b = 0; b < 600; ++b) {
     TDealResult result = dealer.DealFromSequence(file);
-    ASSERT_TRUE(result) << result.Detail;
+    ASSERT_TRUE(result) << DealFailureText(result);
     const TSequenceRecord& r = records[std::size_t(result.Record)];
     const TVesk& board = dealer.CurrentBoard;
     const std::string tag(r.SeqTag.Text());
@@ -397,8 +397,13 @@ TEST(DealFromSequence, RecordsThatCannotBeDealtEndWithAMessage) {
     const std::string& m = scope.messages.Shown[0];
     EXPECT_EQ(m, MessageDump(result.Notice));
     EXPECT_EQ(m.rfind("DealerGaveUp(\"Danish1.seq\", " + std::string(c.kind) + "(0, \"" + c.tag, 0), 0u) << m;
-    EXPECT_NE(result.Detail.find("record 0, tag \"" + std::string(c.tag)), std::string::npos) << result.Detail;
-    EXPECT_NE(result.Detail.find(c.reason), std::string::npos) << result.Detail;
+    ASSERT_EQ(result.BadRecords.size(), 3u) << c.tag;
+    for (const TBadRecord& bad : result.BadRecords) {
+      EXPECT_EQ(bad.Record, 0);
+      EXPECT_EQ(bad.Tag.rfind(c.tag, 0), 0u) << bad.Tag;
+      EXPECT_EQ(bad.Damaged, std::string(c.kind) == "RecordDamaged") << c.tag;
+      EXPECT_NE(bad.Reason.find(c.reason), std::string::npos) << bad.Reason;
+    }
     EXPECT_EQ(dealer.CurrentBoard.Deal, "an earlier board");  // no half-made board
     // The record is marked at once: the two further draws of it deal nothing.
     std::size_t recordDraws = 0;
@@ -426,8 +431,20 @@ TEST(DealFromSequence, AllTriesAtARecordShareOneBudget) {
   dealer.Bounds.TotalTries = 200'000;  // the program's 5,000,000 take longer to spend
   TDealResult result = dealer.DealFromSequence(file);
   EXPECT_FALSE(result);
-  EXPECT_NE(result.Detail.find("the record needed more than 200000 tries"), std::string::npos)
-      << result.Detail;
+  ASSERT_FALSE(result.BadRecords.empty());
+  EXPECT_EQ(result.BadRecords[0].Reason, "the record needed more than 200000 tries");
+}
+
+// A file read from no path (a tool's, a test's) is named by what it is,
+// in the learner's language, not by a word put in as its name.
+TEST(DealFromSequence, AFileWithoutAPathIsNamedByWhatItIs) {
+  TServicesScope scope;
+  TRecordingRandom random(5);
+  TDealer dealer(random);
+  dealer.SetDealTables(test::FixtureTables().Odds12, test::FixtureTables().Odds3);
+  const TDealResult result = dealer.DealFromSequence(test::FileOf({FaultyRecord("SEAT")}, ""));
+  const std::string notice = MessageDump(result.Notice);
+  EXPECT_EQ(notice.rfind("DealerGaveUpUnnamed(RecordDamaged(0, \"SEAT", 0), 0u) << notice;
 }
 
 // A bad record costs its bound once; afterwards drawing it only draws

@@ -488,7 +488,7 @@ TEST_F(BoardAtTheTable, APassPressedWhileWestPausesIsSouthsNextCallOnTheTimers) 
 }
 
 TEST_F(BoardAtTheTable, ACallMadeWhileTheComputerSeatsPauseWaitsForSouthsTurn) {
-  enum class TInput { Click, WrongKeys, KeysThenLanguage };
+  enum class TInput { Click, WrongKeys, KeysThenLanguage, ClickThenLanguage };
   const struct {
     const char* Name;
     TInput Input;
@@ -497,7 +497,10 @@ TEST_F(BoardAtTheTable, ACallMadeWhileTheComputerSeatsPauseWaitsForSouthsTurn) {
   } cases[] = {
       {"a click on the bid box", TInput::Click, 2, 0},
       {"the keys of a call that is not South's", TInput::WrongKeys, 1, 1},
-      {"a language switch drops the call", TInput::KeysThenLanguage, 1, 0},
+      // The letters typed may mean another call in the new language.
+      {"a language switch drops the keys with a beep", TInput::KeysThenLanguage, 1, 1},
+      // A click means the same call in every language.
+      {"a click stays through a language switch", TInput::ClickThenLanguage, 2, 0},
   };
   Start(false);
   QAction* english = nullptr;
@@ -527,6 +530,11 @@ TEST_F(BoardAtTheTable, ACallMadeWhileTheComputerSeatsPauseWaitsForSouthsTurn) {
         break;
       case TInput::KeysThenLanguage:
         Key(Qt::Key_P);
+        danish->trigger();
+        EXPECT_EQ(TableServices().BeepCount(), 1);  // at the switch, not later
+        break;
+      case TInput::ClickThenLanguage:
+        Click(desktop->BidPad->Panel(next));
         danish->trigger();
         break;
     }

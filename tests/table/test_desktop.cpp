@@ -15,6 +15,7 @@
 #include "model/DealText.h"
 #include "table/BidBox.h"
 #include "table/HandView.h"
+#include "table/LanguageMenus.h"
 #include "table/Program.h"
 #include "table/Setup.h"
 #include "table/Splash.h"
@@ -143,8 +144,15 @@ TEST_F(DeskTopTest, WithoutANameTheLanguageMenuPointsTheWay) {
   const auto argb = [](const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); };
   EXPECT_EQ(argb(desktop->Language1->icon().pixmap(16).toImage()),
             argb(desktop->QuestionMark->Picture()));
-  EXPECT_EQ(desktop->NewPlayerMsg,
-            "Go to the \"Preferences\" screen and type in a New Player Name");
+  // The prompt for a name, in the window's language of the moment.
+  TableServices().DialogRunner = [](QDialog&) { return int(QDialog::Rejected); };
+  desktop->GetNewPlayer();
+  for (QAction* item : desktop->LanguageItems)
+    if (TagOf(item) == LanguageTagBase + 3) item->trigger();  // French
+  desktop->GetNewPlayer();
+  EXPECT_EQ(TableServices().Prompts,
+            (std::vector<QString>{"Go to the \"Preferences\" screen and type in a New Player Name",
+                                  "Choisir \"Réglages\" sous Fichier et taper le nom du nouveau joueur"}));
 }
 
 TEST_F(DeskTopTest, WithANameTheCaptionCarriesItAndNoPointerShows) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "DeskTestSupport.h"
 #include "board/Auction.h"
@@ -210,6 +211,33 @@ TEST_F(LanguageTest, TheScorePadIsWrittenAgainInTheNewLanguage) {
   EXPECT_NE(desktop->ScorePad->Cell(0, 3).Text.find("Stiche"), std::string::npos);
   EXPECT_NE(desktop->ScorePad->Cell(0, 4).Text.find("Ihr Score auf dieser Hand"), std::string::npos);
   EXPECT_EQ(desktop->EOSNewHand->text(), "&Neue Hand spielen");
+}
+
+// At the end of the hand a switch writes the points panel again as it
+// stood: North's count, shown from the opening lead on where North-South
+// declare, stays, though the end of the hand shows all four hands without
+// North's face-up flag; where East-West declare it stays empty.
+TEST_F(LanguageTest, AtTheEndOfTheHandASwitchKeepsThePointsThatWereShown) {
+  Start();
+  std::set<int> sides;
+  for (std::uint32_t seed = 4242; sides.size() < 2; ++seed) {
+    ASSERT_LT(seed, 4342u);
+    DealAndBid(seed);
+    const int side = SideOf(Game.Declarer);
+    if (!sides.insert(side).second) continue;
+    SCOPED_TRACE(side == 1 ? "North-South declare" : "East-West declare");
+    PlayTricks(13);
+    ASSERT_EQ(Game.GameState, PhaseHandOver);
+    const QString north = desktop->NHCP->text(), south = desktop->SHCP->text();
+    EXPECT_EQ(north.isEmpty(), side == 2) << north.toStdString();
+    EXPECT_TRUE(south.contains(QStringLiteral(" HCP + "))) << south.toStdString();
+    Choose(1);  // Danish
+    EXPECT_EQ(desktop->NHCP->text(), QString(north).replace(QStringLiteral("HCP"), QStringLiteral("HP")));
+    EXPECT_EQ(desktop->SHCP->text(), QString(south).replace(QStringLiteral("HCP"), QStringLiteral("HP")));
+    EXPECT_TRUE(desktop->HCPPanel->isVisibleTo(desktop.get()));
+    Choose(0);
+    EXPECT_EQ(desktop->NHCP->text(), north);
+  }
 }
 
 TEST_F(LanguageTest, EachLanguageDrawsItsHonourLettersItalianTheEighthRow) {

@@ -1,10 +1,12 @@
 // The printed page as it is drawn, in the fonts it prints in and with the
 // words of each of the seven languages: no text of the page touches
-// another, a blank stands between two texts side by side, and every text
-// stays inside its frame.
+// another, a blank stands between two texts side by side, every text
+// stays inside its frame, and the header's labels and values stay lined
+// up on each side.
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,30 @@ board::TTableBoard LongBoard(TSeat dealer, TVulnerability vulnerability) {
   return b;
 }
 
+// The header's three rows on each side: the labels (bold blue) start at
+// one x, the values (drawn to end at their x) end at one x.
+void ExpectHeaderSidesLinedUp(const board::TPrintedPage& page) {
+  std::set<int> leftLabels, rightLabels, leftValueEnds, rightValueEnds;
+  for (int y : {1, 19, 37}) {
+    std::vector<int> labels, valueEnds;
+    for (const board::TPageText& text : page.Texts) {
+      if (text.Y != y || text.X >= 295) continue;
+      if (text.Colour == board::PageBlue) labels.push_back(text.X);
+      if (text.Align == board::TPageAlign::Right) valueEnds.push_back(text.X);
+    }
+    ASSERT_EQ(labels.size(), 2u) << y;
+    ASSERT_GE(valueEnds.size(), 2u) << y;
+    leftLabels.insert(*std::min_element(labels.begin(), labels.end()));
+    rightLabels.insert(*std::max_element(labels.begin(), labels.end()));
+    leftValueEnds.insert(*std::min_element(valueEnds.begin(), valueEnds.end()));
+    rightValueEnds.insert(*std::max_element(valueEnds.begin(), valueEnds.end()));
+  }
+  EXPECT_EQ(leftLabels.size(), 1u) << "labels on the left";
+  EXPECT_EQ(rightLabels.size(), 1u) << "labels on the right";
+  EXPECT_EQ(leftValueEnds.size(), 1u) << "values on the left";
+  EXPECT_EQ(rightValueEnds.size(), 1u) << "values on the right";
+}
+
 TEST_F(TableTest, NoTwoTextsOfThePrintedPageTouchInAnyLanguage) {
   InitSymbolFontFromSystem();
   const int blank = PageTextWidth()(" ", 0);
@@ -89,6 +115,7 @@ TEST_F(TableTest, NoTwoTextsOfThePrintedPageTouchInAnyLanguage) {
         SCOPED_TRACE(std::string(languages[language]) + ", dealer " + std::to_string(dealer) +
                      ", vulnerability " + std::to_string(vulnerability));
         const board::TPrintedPage page = PrintedPage(LongBoard(dealer, vulnerability), language);
+        ExpectHeaderSidesLinedUp(page);
         std::vector<std::pair<TInk, std::string>> inks;
         for (const board::TPageText& text : page.Texts) {
           const TInk ink = InkOf(text);

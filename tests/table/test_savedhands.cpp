@@ -343,8 +343,9 @@ TEST_F(SavedHandWindows, ReplayStartsTheSavedBoardOrSaysWhyItCannot) {
 }
 
 // The messages about saved boards speak the window's language: a board
-// refused after a switch to Danish, an unreadable file told of at the
-// start in French.
+// refused after a switch to Danish (its card by the Danish letters of the
+// card faces), an unreadable file told of at the start in French, its path
+// in a folder whose name the system gives in UTF-8 shown as it is named.
 TEST_F(SavedHandWindows, MessagesAboutSavedBoardsSpeakTheWindowsLanguage) {
   std::string damaged = Section("8", "4S", "620", "");
   damaged.replace(damaged.find("Deal=N:A643"), 11, "Deal=N:AA43");  // the ace of spades twice
@@ -364,15 +365,19 @@ TEST_F(SavedHandWindows, MessagesAboutSavedBoardsSpeakTheWindowsLanguage) {
   desktop->ButSavedHandClick();
   EXPECT_EQ(TableServices().Prompts,
             std::vector<QString>{QStringLiteral("Det gemte spil 8 kan ikke spilles: dets kortfordeling er "
-                                                "beskadiget. Kortet \u2660A er givet to gange.")});
+                                                "beskadiget. Kortet \u2660E er givet to gange.")});
   desktop.reset();
   board::ResetProgramState();
 
-  // A folder where the file should be, and the settings in French.
-  const std::string folder = Dir / "Saved Hands.INI";
-  std::filesystem::remove(folder);
+  // A folder where the file should be, the program in a folder named
+  // "Jørgen", and the settings in French.
+  const std::string home = Dir / "J\xc3\xb8rgen";
+  std::filesystem::create_directory(home);
+  WriteBytes(home + "/Danish1.seq", std::vector<std::uint8_t>(653, 0));
+  WriteBytes(home + "/Tqw.CDA", {});
+  const std::string folder = home + "/Saved Hands.INI";
   std::filesystem::create_directory(folder);
-  InitModules(Dir.Path());
+  InitModules(home);
   ASSERT_TRUE(SetDefaultOptions());
   Game.Options.Language = 3;
   ASSERT_TRUE(SaveOptions());

@@ -262,27 +262,33 @@ TEST_F(TranslationsTest, EveryMessageHasItsTextInEveryLanguage) {
   // The messages that stand in English in every language, and only they.
   const std::set<TMsg> fixed = {TMsg::ZeroSeed,   TMsg::SystemFileMissing, TMsg::LogicError,
                                 TMsg::OutOfMemory, TMsg::HelpMissing,      TMsg::SummaryMissing};
+  // One row of six translations for every other code.
   std::map<TMsg, int> rows;
   for (const TMessageRow& row : MessageRows()) ++rows[row.Code];
+  EXPECT_EQ(rows.count(TMsg::None), 0u);
   for (int n = 1; n < int(TMsg::Count); ++n) {
     const TMsg code = TMsg(n);
+    const bool english = fixed.count(code) > 0;
     SCOPED_TRACE(MessageCodeName(code));
-    EXPECT_EQ(rows[code], 1);
-  }
-  EXPECT_EQ(rows.count(TMsg::None), 0u);
-  for (const TMessageRow& row : MessageRows()) {
-    const QString& english = row.Texts[0];
-    EXPECT_EQ(row.FixedEnglish, fixed.count(row.Code) > 0) << MessageCodeName(row.Code);
-    EXPECT_FALSE(english.trimmed().isEmpty()) << MessageCodeName(row.Code);
+    EXPECT_EQ(MessageStaysEnglish(code), english);
+    EXPECT_EQ(rows[code], english ? 0 : 1);
+    const TTexts texts = MessageTexts(code);
+    EXPECT_EQ(texts[0], QString::fromUtf8(MessageEnglish(code)));
+    EXPECT_FALSE(texts[0].trimmed().isEmpty());
     for (int language = 1; language < LanguageColumns; ++language) {
-      const QString& text = row.Texts[language];
-      SCOPED_TRACE(std::string(MessageCodeName(row.Code)) + " in " + LanguageNames[language]);
+      const QString& text = texts[language];
+      SCOPED_TRACE(LanguageNames[language]);
       EXPECT_FALSE(text.trimmed().isEmpty());
       // Every value in every language, none left out and none made up.
-      EXPECT_EQ(Placeholders(text), Placeholders(english)) << text.toStdString();
-      EXPECT_EQ(text == english, row.FixedEnglish) << text.toStdString();
+      EXPECT_EQ(Placeholders(text), Placeholders(texts[0])) << text.toStdString();
+      EXPECT_EQ(text == texts[0], english) << text.toStdString();
     }
   }
+  // The prompt for a player's name is the main window's, in English too.
+  for (int language = 0; language < LanguageColumns; ++language)
+    EXPECT_EQ(MessageTexts(TMsg::NewPlayerName)[language],
+              DeskTopTexts().Text(QStringLiteral("LabelNewPlayerMessage"), language))
+        << LanguageNames[language];
   for (const TReasonRow& row : ReasonRows())
     for (int language = 1; language < LanguageColumns; ++language) {
       EXPECT_FALSE(row.Texts[language].isEmpty()) << row.Error;
@@ -290,40 +296,58 @@ TEST_F(TranslationsTest, EveryMessageHasItsTextInEveryLanguage) {
     }
 }
 
+// The messages of a box can only be composed from the table: the window's
+// services take no text of their own.
+static_assert(!std::is_invocable_v<decltype(&TTableServices::ShowMessage), TTableServices&, const QString&>);
+static_assert(!std::is_invocable_v<decltype(&TServices::ShowMessage), TServices&, const std::string&>);
+
 TEST_F(TranslationsTest, MessagesAreComposedInTheWindowsLanguage) {
-  const TMessage twice = MakeMessage(
-      TMsg::BoardDamaged,
-      {NumberValue(8), PartValue(MakeMessage(TMsg::BoardDealDamaged,
-                                             {PartValue(MakeMessage(TMsg::DealCardTwice, {CardValue(MakeCard(14, Spades))}))}))});
+  const auto board = [](TMessage why) { return MakeMessage(TMsg::BoardDamaged, {NumberValue(8), PartValue(std::move(why))}); };
+  const auto twice = [&](TCardCode card) {
+    return board(MakeMessage(TMsg::BoardDealDamaged, {PartValue(MakeMessage(TMsg::DealCardTwice, {CardValue(card)}))}));
+  };
   const TMessage call = MakeMessage(
       TMsg::BoardDamaged, {NumberValue(3), PartValue(MakeMessage(TMsg::BoardCallsWrong,
                                                                  {PartValue(MakeMessage(TMsg::BidNotAbove,
                                                                                         {NumberValue(2), TextValue("1D"), SeatValue(East)}))}))});
   const TMessage unreadable = MakeMessage(
       TMsg::SavedFileNotice,
-      {PartValue(MakeMessage(TMsg::SavedFileUnreadable, {TextValue("/home/anna/Saved Hands.INI"), ReasonValue(EACCES)}))});
+      {PartValue(MakeMessage(TMsg::SavedFileUnreadable, {PathValue("/home/anna/Saved Hands.INI"), ReasonValue(EACCES)}))});
+  // A home folder named in UTF-8, as the system gives it.
+  const TMessage jorgen = MakeMessage(
+      TMsg::FileNotSaved,
+      {PathValue("/home/J\xc3\xb8rgen/Options.DAT"), PartValue(MakeMessage(TMsg::SaveWriting)), ReasonValue(ENOSPC)});
   const TMessage records = MakeMessage(
-      TMsg::DealerGaveUp, {TextValue("Danish1.seq"), LinesValue({MakeMessage(TMsg::RecordDamaged, {NumberValue(4), TextValue("A07")}),
-                                                                 MakeMessage(TMsg::RecordUndealt, {NumberValue(9), TextValue("B1")})})});
+      TMsg::DealerGaveUp, {PathValue("Danish1.seq"), LinesValue({MakeMessage(TMsg::RecordDamaged, {NumberValue(4), TextValue("A07")}),
+                                                                 MakeMessage(TMsg::RecordUndealt, {NumberValue(9), TextValue("B\xe9")})})});
   const TMessage logic = MakeMessage(TMsg::LogicError, {NumberValue(7), NumberValue(1), TextValue("1234")});
+  const TMessage printer =
+      MakeMessage(TMsg::PrintFailed, {PartValue(MakeMessage(TMsg::PrintToPrinter, {PathValue("Büro")}))});
   struct TCase {
-    const TMessage& message;
+    TMessage message;
     int language;
     const char* text;
   };
   const TCase cases[] = {
-      {twice, 0, "Saved board 8 cannot be played: its deal is damaged. The card \u2660A is dealt twice."},
-      {twice, 1, "Det gemte spil 8 kan ikke spilles: dets kortfordeling er beskadiget. Kortet \u2660A er givet to gange."},
+      {twice(MakeCard(14, Spades)), 0, "Saved board 8 cannot be played: its deal is damaged. The card \u2660A is dealt twice."},
+      // A card's honour by the letter the card faces show in the language.
+      {twice(MakeCard(14, Spades)), 1, "Det gemte spil 8 kan ikke spilles: dets kortfordeling er beskadiget. Kortet \u2660E er givet to gange."},
+      {twice(MakeCard(13, Hearts)), 3, "La donne enregistrée 8 ne peut pas être jouée : sa distribution est endommagée. La carte \u2665R est distribuée deux fois."},
+      {twice(MakeCard(11, Clubs)), 5, "Den sparade given 8 kan inte spelas: dess kortfördelning är skadad. Kortet \u2663Kn är utdelat två gånger."},
+      {twice(MakeCard(10, Diamonds)), 6, "La smazzata conservata 8 non può essere giocata: la sua distribuzione è danneggiata. La carta \u2666T è distribuita due volte."},
       {call, 0, "Saved board 3 cannot be played: in its calls, call 2 (\"1D\" by East) is not above the last bid."},
+      {call, 1, "Det gemte spil 3 kan ikke spilles: i dets meldinger, melding 2 (\"1D\" af Øst) er ikke højere end den sidste melding."},
       {call, 3, "La donne enregistrée 3 ne peut pas être jouée : dans ses enchères, l'enchère 2 (\"1D\", Est) n'est pas "
                 "supérieure à la dernière enchère."},
-      {call, 4, "Die gespeicherte Hand 3 kann nicht gespielt werden: in ihren Geboten: Gebot 2 (\"1D\" von Ost) ist nicht "
+      {call, 4, "Die gespeicherte Hand 3 kann nicht gespielt werden: in ihren Geboten, Gebot 2 (\"1D\" von Ost) ist nicht "
                 "höher als das letzte Gebot."},
       {unreadable, 5, "De sparade givarna i \"/home/anna/Saved Hands.INI\" kan inte läsas: åtkomst nekad. Programmet "
                       "fortsätter utan de givar som sparats där och låter filen vara som den är: ingen giv sparas förrän "
                       "filen kan läsas."},
-      {records, 2, "Det kunne ikke gis noe spill fra Danish1.seq. Disse postene kan ikke gis:\npost 4, merke \"A07\": den "
-                   "er skadet\npost 9, merke \"B1\": ingen kortfordeling oppfylte betingelsene"},
+      {jorgen, 1, "\"/home/Jørgen/Options.DAT\" kan ikke gemmes: skrivningen mislykkedes (disken er fuld)."},
+      {records, 2, "Det kunne ikke gis noe spill fra Danish1.seq. Fra disse postene kan det ikke gis spill:\npost 4, merke "
+                   "\"A07\": den er skadet\npost 9, merke \"Bé\": ingen kortfordeling oppfylte betingelsene"},
+      {printer, 4, "Die Hand konnte nicht gedruckt werden: Der Druckauftrag für den Drucker \"Büro\" ist fehlgeschlagen."},
       {logic, 6, "Logic Error! Play 7 round 1 Hand Number 1234"},
       // A value's own text is never read for placeholders.
       {MakeMessage(TMsg::BoardNameRefused, {TextValue("%2"), PartValue(MakeMessage(TMsg::NameNoNumber))}), 0,
@@ -331,11 +355,6 @@ TEST_F(TranslationsTest, MessagesAreComposedInTheWindowsLanguage) {
   };
   for (const TCase& c : cases)
     EXPECT_EQ(MessageText(c.message, c.language), QString::fromUtf8(c.text)) << MessageDump(c.message);
-
-  // A box can show nothing but such a message: the window's services take
-  // no text of their own.
-  EXPECT_FALSE((std::is_invocable_v<decltype(&TTableServices::ShowMessage), TTableServices&, const QString&>));
-  EXPECT_FALSE((std::is_invocable_v<decltype(&TServices::ShowMessage), TServices&, const std::string&>));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ int main() {
   ResetGameState();
   TMessage error;
   if (!ParseDeal(deal, &error)) {
-    Print("The deal cannot be read: " + MessageDump(error) + "\n");
+    Print("The deal cannot be read: " + MessageEnglishText(error) + "\n");
     return 1;
   }
   Print("Deal " + deal + "\n\n");

@@ -6,7 +6,8 @@
 #            thinking time play the same cards in one session as each from a
 #            fresh engine (the engine's effort does not fade as the program
 #            runs on).
-#   refused: bad arguments and damaged input exit 2 and say why.
+#   refused: bad arguments and damaged input exit 2 and say why, in English
+#            sentences.
 cmake_policy(SET CMP0054 NEW)
 set(board "N:AKQ2.543.876.JT9 JT9.AKQ2.543.876 876.JT9.AKQ2.543 543.876.JT9.AKQ2")
 
@@ -100,6 +101,13 @@ elseif(MODE STREQUAL "refused")
       message(FATAL_ERROR "selfplay ${args}: status ${status}, output '${output}', errors '${errors}'")
     endif()
   endforeach()
+  # What a reader of the output is told, word for word.
+  string(REGEX REPLACE ".$" "Z" bad_card "${board}")
+  execute_process(COMMAND ${SELFPLAY} --deal ${bad_card} --contract 4S --declarer N
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  if(NOT errors STREQUAL "selfplay: --deal: Character 69 of the deal (\"Z\") is not a card.\n")
+    message(FATAL_ERROR "selfplay --deal ${bad_card}: errors '${errors}'")
+  endif()
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()

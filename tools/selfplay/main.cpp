@@ -89,7 +89,7 @@ bool ReadNumber(std::string_view text, long long& value) {
 class MessagesToStderr : public TServices {
  public:
   void ShowMessage(const TMessage& message) override {
-    std::cerr << "selfplay: " << MessageDump(message) << "\n";
+    std::cerr << "selfplay: " << MessageEnglishText(message) << "\n";
   }
 };
 
@@ -275,7 +275,7 @@ int PlayOne(const TArgs& a, int think) {
   FreshEngine();
   TMessage dealError;
   if (!ParseDeal(a.Deal, &dealError)) {
-    std::cerr << "selfplay: --deal: " << MessageDump(dealError) << "\n";
+    std::cerr << "selfplay: --deal: " << MessageEnglishText(dealError) << "\n";
     return 2;
   }
   const TBoardLine line = PlayBoard(board, think, 0);
@@ -288,7 +288,7 @@ int PlaySystem(const TArgs& a, int think) {
     return Usage();
   dealer::TDealTables tables;
   if (TIoResult loaded = dealer::LoadDealTables(a.DataDir, tables); !loaded) {
-    std::cerr << "selfplay: " << MessageDump(loaded.Problem) << "\n";
+    std::cerr << "selfplay: " << MessageEnglishText(loaded.Problem) << "\n";
     return 2;
   }
   TSeqFile file;
@@ -311,7 +311,7 @@ int PlaySystem(const TArgs& a, int think) {
   for (long long n = 1; n <= *a.Boards; ++n) {
     const dealer::TDealResult dealt = dealer.DealFromSequence(file);
     if (!dealt) {
-      std::cerr << "selfplay: board " << n << ": " << dealt.Detail << "\n";
+      std::cerr << "selfplay: board " << n << ": " << dealer::DealFailureText(dealt) << "\n";
       return 2;
     }
     const dealer::TVesk& v = dealer.CurrentBoard;

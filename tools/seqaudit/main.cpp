@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
 
   dealer::TDealTables tables;
   if (TIoResult loaded = dealer::LoadDealTables(dataDir, tables); !loaded) {
-    std::cerr << "seqaudit: " << MessageDump(loaded.Problem) << "\n";
+    std::cerr << "seqaudit: " << MessageEnglishText(loaded.Problem) << "\n";
     return 2;
   }
   std::string source;
@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
       const std::int32_t state = std::int32_t(random.Seed);
       dealer::TDealResult result = dealer.DealFromSequence(one);
       if (!result) {
-        std::cerr << "seqaudit: record " << r << ": " << result.Detail << "\n";
+        std::cerr << "seqaudit: record " << r << ": " << dealer::DealFailureText(result) << "\n";
         return 1;
       }
       const TBoard board = BoardOf(dealer);

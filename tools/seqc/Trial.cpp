@@ -37,7 +37,7 @@ void TrialDeal(TCompiledSystem& system, const dealer::TDealTables& tables, int b
                                         std::to_string(sequence.Records.size()) + ")"
                                   : "";
           system.Errors.push_back({sequence.Line, "cannot be dealt" + which + ": " +
-                                                      result.Detail});
+                                                      dealer::DealFailureText(result)});
           break;
         }
       }

@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
 
   dealer::TDealTables tables;
   if (TIoResult loaded = dealer::LoadDealTables(dataDir, tables); !loaded) {
-    std::cerr << "seqc: " << MessageDump(loaded.Problem) << "\n";
+    std::cerr << "seqc: " << MessageEnglishText(loaded.Problem) << "\n";
     return 2;
   }
   return dump.empty() ? Compile(source, outDir, boards, tables) : Dump(dump, tables);

@@ -4,6 +4,7 @@
 #           its tag (COND is found only by dealing).
 #   deal:   200 boards, one JSON line each, and the first board the same as
 #           it has always been for its generator state.
+#   tables: without the dealer tables it exits 2 and says so in English.
 if(MODE STREQUAL "faulty")
   execute_process(COMMAND ${SEQCHECK} --data ${FIXTURES} ${FIXTURES}/faulty.seq
                   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
@@ -36,6 +37,14 @@ elseif(MODE STREQUAL "deal")
   string(FIND "${output}" "${first_board}" at)
   if(NOT at EQUAL 0)
     message(FATAL_ERROR "the first board changed:\n${output}")
+  endif()
+elseif(MODE STREQUAL "tables")
+  set(folder ${FIXTURES}/no-such-folder)
+  execute_process(COMMAND ${SEQCHECK} --data ${folder} ${FIXTURES}/sound.seq
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  set(expected "seqcheck: The dealer table \"odds12\" is missing (looked for ${folder}/odds12).\n")
+  if(NOT status EQUAL 2 OR NOT errors STREQUAL expected)
+    message(FATAL_ERROR "seqcheck without tables: status ${status}, errors '${errors}'")
   endif()
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")

@@ -104,7 +104,7 @@ int DealBoards(const TSeqFile& file, const TDealTables& tables, long long count,
                   .count();
     if (!result) {
       std::cerr << "board " << board + 1 << " (seed " << start
-                << "): " << Printable(result.Detail) << "\n";
+                << "): " << DealFailureText(result) << "\n";
       return 1;
     }
     const TVesk& b = dealer.CurrentBoard;
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
 
   TDealTables tables;
   if (TIoResult loaded = LoadDealTables(dataDir, tables); !loaded) {
-    std::cerr << "seqcheck: " << MessageDump(loaded.Problem) << "\n";
+    std::cerr << "seqcheck: " << MessageEnglishText(loaded.Problem) << "\n";
     return 2;
   }
   TSeqFile file;
