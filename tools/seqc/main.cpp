@@ -29,6 +29,14 @@ namespace {
 using namespace quintrel;
 
 constexpr long long SlowBoardMicros = 5000;
+// A build without optimisation (the sanitizer build among them) deals
+// many times slower than the program does: its timings would warn of
+// records that are fast, so only an optimised build judges them.
+#ifdef NDEBUG
+constexpr bool TimingsCount = true;
+#else
+constexpr bool TimingsCount = false;
+#endif
 
 int Usage() {
   std::cerr << "usage: seqc [--data DIR] [--out-dir DIR] [--boards N] SOURCE.bids\n"
@@ -93,7 +101,7 @@ int Compile(const std::string& sourcePath, std::string outDir, int boards,
     return 1;
   }
   for (std::size_t i = 0; i < medians.size(); ++i) {
-    if (medians[i] > SlowBoardMicros) {
+    if (TimingsCount && medians[i] > SlowBoardMicros) {
       std::cerr << sourcePath << ":" << system.Sequences[i].Line << ": warning: a board takes "
                 << medians[i] << " us at the median\n";
     }
