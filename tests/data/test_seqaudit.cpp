@@ -262,8 +262,8 @@ TEST(SeqAudit, ResponsesAndRebids) {
   });
   ExpectRule("raise missed", {
       {"1S P 1NT P 2H P P P", 7, "Q8.K843.KJ75432.-", true},  // 9 and a void: 14
-      {"1S P 1NT P 2H P P P", 7, "5.K843.QJ73.K962", false},  // short in his spades: 9
-      {"1S P 1NT P 2H P P P", 7, "52.K843.QJ73.K96", false},  // 10
+      {"1S P 1NT P 2H P P P", 7, "5.K843.QJ73.Q962", false},  // short in his spades: 8
+      {"1S P 1NT P 2H P P P", 7, "52.K843.QJ73.Q96", false},  // 8 and a doubleton
   });
   ExpectRule("notrump invitation", {{"1D P 1S P 1NT P 2NT P P P", 7, "AK52.84.Q73.Q862", false},
                                     {"1D P 1S P 1NT P 2NT P P P", 7, "AK52.84.973.9862", true}});
@@ -748,6 +748,99 @@ TEST(SeqAudit, TheStrongerCallForTheHand) {
       {"2C P 2D P 2S P 4S P P P", 7, "9862.842.A542.54", true},
       {"2C P 2D P 2S P 4S P P P", 7, "9862.8.Q5432.654", true},  // a singleton
       {"2C P 2D P 2S P 4S P P P", 7, "9862.842.Q542.54", false},
+  });
+}
+
+// The defenders' actions that the systems state: the two-level overcall of
+// 1NT from its points, the double of their minor raised with both majors,
+// five-five in the passing-out seat over a weak two, six cards headed by an
+// honour in the seat behind their answer, their raised weak two met as a
+// preempt, the double of their transfer for the lead.
+TEST(SeqAudit, TheDefendersStatedActions) {
+  ExpectRule("overcall", {
+      {"1NT 2H P P P", 2, "QJ97.KJ853.K7.95", true},     // a good suit and 10
+      {"1NT 2H P P P", 2, "QJ97.KJ853.K7.J5", false},    // 11: the two-level overcall
+  });
+  ExpectRule("action missed", {
+      {"1D P 2D P P P", 4, "QT652.KQ85.QT.K6", true},    // both majors, 12
+      {"1D P 2D P P P", 4, "QT652.KQ85.T2.K6", false},   // 10
+      {"1D P 2D P P P", 4, "QT652.KQ8.QT5.K6", false},   // three hearts
+      {"2D P 3D P P P", 4, "A6.KT964.A.JT974", true},    // five-five and 12 over their raise
+      {"2D P 3D P P P", 4, "Q6.KT964.8.JT974", false},   // 5
+  });
+  ExpectRule("balance missed", {
+      {"2D P P P", 4, "Q6532.2.97.AKT96", true},         // five-five, the clubs headed, 9
+      {"2D P P P", 4, "J6532.2.97.AKT96", false},        // 8
+      {"2D P P P", 4, "QT532.A.J7.QT963", false},        // neither suit headed
+  });
+  ExpectRule("overcall missed", {
+      {"1C P 1D P P P", 4, "K98643.K3.K94.Q5", true},    // six, king high, 11
+      {"1C P 1D P P P", 4, "K98643.K3.J94.Q5", false},   // 9
+  });
+  ExpectRule("lead-directing double missed", {
+      {"1NT P 2D P 2H P P P", 4, "982.9764.KQJ3.AJ", true},
+      {"1NT P 2H P 2S P P P", 4, "982.AKJ4.9764.QJ", true},
+      {"1NT P 2D P 2H P P P", 4, "982.9764.KJ93.AJ", false},  // one of the top three
+  });
+}
+
+// The seats that compete: the opener or overcaller with six cards over their
+// three-level bid after partner's raise; the answer to a takeout double
+// that jumps with one major; the raise of the overcall to three that needs
+// more than a flat three trumps.
+TEST(SeqAudit, CompetingOverTheirBid) {
+  ExpectRule("competition missed", {
+      {"1D 1S 2H 2S 3H P P P", 6, "AQJ874.93.T.Q752", true},   // six spades: nine trumps
+      {"1D 1S 2H 2S 3H P P P", 6, "AQJ87.943.T.Q752", false},  // five
+      {"1S P 2S 3H P P P", 5, "AKJ852.K4.Q73.62", true},       // opener's six
+      {"1S P 2S 3D P P P", 5, "AKJ852.K4.Q73.62", true},
+      {"1H P 2H 3S P P P", 5, "K4.AKJ852.Q73.62", false},      // three hearts would be four
+  });
+  ExpectRule("cue bid", {
+      {"1D X P 2D P 2H P 4H P P P", 4, "J96.KT65.A63.K97", true},   // one major, 11
+      {"1D X P 2D P 2H P 4H P P P", 4, "J965.KT65.A6.K97", false},  // both majors
+      {"1D X P 2D P 2H P 4H P P P", 4, "J96.KT65.A63.KQ7", false},  // 13: game values
+  });
+  ExpectRule("competitive raise", {
+      {"1S 2H 2S 3H P P P", 4, "654.QT4.T854.A95", true},      // 4-3-3-3
+      {"1S 2H 2S 3H P P P", 4, "65.QT4.T8543.A95", false},     // a doubleton
+      {"1S 2H 2S 3H P P P", 4, "654.QT43.T85.A95", false},     // four trumps
+  });
+}
+
+// A hand at the edge of what its call shows: the raise of opener's second
+// major over the limited 1NT answer, the strong two's playing tricks, the
+// slam after a key-card or ace reply.
+TEST(SeqAudit, TheValuesForTheCall) {
+  ExpectRule("raise missed", {
+      {"1S P 1NT P 2H P P P", 7, "A4.AJ92.7652.872", true},    // 9 and four hearts
+      {"1S P 1NT P 2H P P P", 7, "84.AJ92.7652.Q72", false},   // 7
+      {"1S P 1NT P 2H P P P", 7, "84.AJ92.76532.K2", false},   // 8 and a doubleton: 9
+      {"1S P 1NT P 2H P P P", 7, "842.AJ92.76532.Q", true},    // 7 and a singleton: 10
+      {"1S P 1NT P 2C P P P", 7, "A4.872.7652.AJ92", false},   // a minor: 11 to raise
+  });
+  TSystemValues acolTwos;
+  acolTwos.WeakTwoSuits = {};
+  acolTwos.StrongTwoSuits = {false, true, true, true};
+  ExpectRule("strong two", {
+      {"2H P 2NT P 3H P P P", 1, "AJ4.KJT542.AJ2.A", true},    // one top honour in hearts
+      {"2H P 2NT P 3H P P P", 1, "J84.AKT973.AQ.Q6", false},   // six and a half tricks
+      {"2H P 2NT P 3H P P P", 1, "J84.AKT973.KQ.Q6", true},    // six
+      {"2H P 2NT P 3H P P P", 1, "A4.AKQJ42.KJ2.A3", false},   // nine
+      {"2H P 2NT P 3H P P P", 1, "A4.AQJ942.Q2.K93", false},   // seven
+  }, acolTwos);
+  ExpectRule("slam after the ask", {
+      {"1H P 2NT P 3H P 4NT P 5D P 6H P P P", 11, "K52.9752.AKQ.K74", true, "AQ7.KT864.J4.AQ3"},
+      {"1H P 2NT P 3H P 4NT P 5D P 6H P P P", 11, "K52.Q752.AKQ.K74", false, "AQ7.KT864.J4.A93"},
+      // Opener's raise of the one-level answer shows four: six make ten.
+      {"1H P 1S P 4S P 4NT P 5H P 6S P P P", 11, "AK9862.K4.Q73.62", false, "J543.AQ852.A4.K5"},
+      {"1H P 1S P 4S P 4NT P 5H P 6S P P P", 11, "AK986.K42.Q73.62", true, "J543.AQ852.A4.K5"},
+      // No key card: partner's 5D is three, two are missing.
+      {"1H P 2NT P 3H P 4NT P 5D P 6H P P P", 11, "K52.Q752.KQJ.K74", true, "AQ7.KT864.A4.A93"},
+  }, WeakJumpSystem());
+  ExpectRule("slam after the ask", {
+      {"1S P 3S P 4NT P 5D P 6S P P P", 9, "KQJ85.AK4.KQ3.K2", true},   // three aces missing
+      {"1S P 3S P 4NT P 5D P 6S P P P", 9, "AKJ85.AK4.KQ3.A2", false},
   });
 }
 

@@ -211,6 +211,48 @@ bool OpeningValues(const THand& h, const TSystemValues& sys) {
   return points + TwoLongest(h) >= 22;
 }
 
+// Playing tricks in halves, by the usual table: in each suit the honours
+// at its head (A K Q three tricks; A K J or A Q J two and a half; A K,
+// A Q T or K Q J two; A Q, A J T, K Q T or K J T one and a half; the ace,
+// K Q or Q J T one; K x or Q J x a half; K Q in a suit of five or more one
+// and a half), and a trick for every card over three.
+int PlayingTrickHalves(const THand& h) {
+  int halves = 0;
+  for (int suit = 0; suit < 4; ++suit) {
+    const int n = h.Length(suit);
+    int top[3] = {0, 0, 0};
+    for (int rank = 14, found = 0; rank >= 2 && found < 3; --rank) {
+      if (h.Holds(suit, rank)) top[found++] = rank;
+    }
+    auto is = [&](int a, int b = 0, int c = 0) {
+      return top[0] == a && (b == 0 || top[1] == b) && (c == 0 || top[2] == c);
+    };
+    int head = 0;
+    if (n >= 3) {
+      if (is(14, 13, 12)) head = 6;
+      else if (is(14, 13, 11) || is(14, 12, 11)) head = 5;
+      else if (is(14, 13) || is(14, 12, 10) || is(13, 12, 11)) head = 4;
+      else if (is(14, 12) || is(14, 11, 10) || is(13, 12, 10) || is(13, 11, 10) ||
+               (n >= 5 && is(13, 12))) {
+        head = 3;
+      } else if (is(14) || is(13, 12) || is(12, 11, 10)) {
+        head = 2;
+      } else if (is(13) || is(12, 11)) {
+        head = 1;
+      }
+    } else if (n == 2) {
+      if (is(14, 13)) head = 4;
+      else if (is(14, 12)) head = 3;
+      else if (is(14) || is(13, 12)) head = 2;
+      else if (is(13) || is(12, 11)) head = 1;
+    } else if (n == 1) {
+      head = is(14) ? 2 : 0;
+    }
+    halves += head + 2 * std::max(0, n - 3);
+  }
+  return halves;
+}
+
 // A balanced hand that the system opens 1NT in its range: 4-3-3-3 and
 // 4-4-3-2, and the 5-3-3-2 hands its notrump takes.
 bool NotrumpShape(const THand& h, const TSystemValues& sys) {
@@ -539,6 +581,20 @@ void JudgeOpeningSeat(const TTurn& t) {
                              std::to_string(TwoLongest(h)) + " cards in two suits, an opening hand");
     } else {
       FlagSideMajor();
+    }
+    return;
+  }
+  // A strong two: a good suit, two of the three top honours at its head,
+  // and eight playing tricks. The table's count may fall short of them by
+  // a trick and a half (a finesse, an honour beside a short suit's ace),
+  // so six and a half are the least; six are a one-bid.
+  if (level == 2 && strain != NoTrump && sys.StrongTwoSuits[strain]) {
+    const int halves = PlayingTrickHalves(h);
+    if (h.TopHonours(strain) < 2) {
+      t.Flag("strong two", "opens " + CallName(t.C) + " with one top honour in the suit");
+    } else if (halves < 13) {
+      t.Flag("strong two", "opens " + CallName(t.C) + " with " + std::to_string(halves / 2) +
+                               (halves % 2 ? " and a half" : "") + " playing tricks");
     }
     return;
   }
@@ -896,7 +952,11 @@ void JudgeResponderRebid(const TTurn& t, int opening, int response, int rebid) {
   // Shortness in opener's first suit is worth nothing here.
   const int dummy = DummyPoints(h, other) - (first <= 2 ? (next >= 4 ? 5 - 2 * first : 3 - first)
                                                           : 0);
-  if (t.Passes() && next >= 4 && dummy >= 11) {
+  // Over the limited 1NT answer a major raised to three invites: from the
+  // top of the answer's range less one, or its top counting shortness.
+  const bool invites = answer == MakeBid(1, NoTrump) && IsMajor(other) &&
+                       (points >= sys.NoTrumpResponse.Max - 1 || dummy >= sys.NoTrumpResponse.Max);
+  if (t.Passes() && next >= 4 && (dummy >= 11 || invites)) {
     t.Flag("raise missed", "passes " + CallName(second) + " with " + std::to_string(next) + " " +
                                SuitName(other) + " and " + std::to_string(dummy) +
                                " dummy points");
@@ -1009,6 +1069,22 @@ void JudgeNotrumpContinuation(const TTurn& t, int opening, int ask, int reply) {
 // ---------------------------------------------------------------------
 // Ace and key-card asking: the answer must tell what the hand holds.
 
+// The trump suit of an ask: the last suit the asking side bid twice, else
+// its natural opening suit, else the last suit it bid (a transfer
+// completed); -1 when it bid none.
+int TrumpOfAsk(const TAuction& a, int seat, int ask) {
+  int trump = -1, times[4] = {}, last = -1, opened = -1;
+  for (int j = 0; j < ask; ++j) {
+    if (a.SeatOf(j) % 2 != seat % 2 || !IsSuitBid(a.Call(j))) continue;
+    const int suit = BidStrain(a.Call(j));
+    if (++times[suit] >= 2) trump = suit;
+    if (j == a.Opening()) opened = a.Shown(j).Suit;
+    last = suit;
+  }
+  if (trump < 0) trump = opened >= 0 ? opened : last;
+  return trump;
+}
+
 void JudgeAceReply(const TTurn& t, int ask) {
   const THand& h = t.H;
   const TBidCode askCode = t.A.Call(ask);
@@ -1026,17 +1102,7 @@ void JudgeAceReply(const TTurn& t, int ask) {
     return;
   }
   if (!IsBid(t.C) || BidLevel(t.C) != 5 || BidStrain(t.C) == NoTrump) return;
-  // The trump suit: the last suit the asking side bid twice, else its
-  // natural opening suit, else the last suit it bid (a transfer completed).
-  int trump = -1, times[4] = {}, last = -1, opened = -1;
-  for (int j = 0; j < ask; ++j) {
-    if (t.A.SeatOf(j) % 2 != t.Seat % 2 || !IsSuitBid(t.A.Call(j))) continue;
-    const int suit = BidStrain(t.A.Call(j));
-    if (++times[suit] >= 2) trump = suit;
-    if (j == t.A.Opening()) opened = t.A.Shown(j).Suit;
-    last = suit;
-  }
-  if (trump < 0) trump = opened >= 0 ? opened : last;
+  const int trump = TrumpOfAsk(t.A, t.Seat, ask);
   if (trump < 0) return;
   TBidCode expected;
   std::string count;
@@ -1056,6 +1122,68 @@ void JudgeAceReply(const TTurn& t, int ask) {
   }
   if (t.C != expected) {
     t.Flag("ace reply", "answers " + CallName(t.C) + " with " + count);
+  }
+}
+
+// The asker's slam after partner's answer: not with two aces or key cards
+// missing, and with key cards not with one missing unless the asker holds
+// the trump queen, partner has shown it or the side knows of ten trumps.
+void JudgeSlamAfterAsk(const TTurn& t, int ask, int reply) {
+  const TAuction& a = t.A;
+  const TBidCode answer = a.Call(reply);
+  if (!IsSuitBid(answer) || BidLevel(answer) != 5 || !IsBid(t.C) || BidLevel(t.C) != 6) return;
+  const int trump = TrumpOfAsk(a, t.Seat, ask);
+  if (trump < 0 || BidStrain(t.C) != trump) return;
+  const THand& h = t.H;
+  const int aces = Aces(h);
+  if (t.Sys.AceAsking == TAceAsking::Aces) {
+    // 5C 0 or 4, 5D 1, 5H 2, 5S 3: the more that fits beside the asker's.
+    const int shown = BidStrain(answer) == Clubs ? (aces == 0 ? 4 : 0) : BidStrain(answer);
+    if (aces + shown <= 2) {
+      t.Flag("slam after the ask", "bids " + CallName(t.C) + " with " +
+                                       std::to_string(4 - aces - shown) + " aces missing");
+    }
+    return;
+  }
+  const int keys = aces + h.Holds(trump, 13);
+  const bool from1430 = t.Sys.AceAsking == TAceAsking::KeyCards1430;
+  int shown = 2;
+  bool queenShown = BidStrain(answer) == Spades;
+  if (BidStrain(answer) == Clubs || BidStrain(answer) == Diamonds) {
+    const bool oneOrFour = (BidStrain(answer) == Clubs) == from1430;
+    shown = oneOrFour ? (keys + 4 <= 5 ? 4 : 1) : (keys + 3 <= 5 ? 3 : 0);
+  }
+  const int missing = 5 - keys - shown;
+  // The trumps partner's first call in the suit showed (a rebid of it over
+  // an artificial answer, such as Jacoby's 2NT, shows no more); a raise of
+  // the asker's suit shows those of the system's raise of its kind: the
+  // jump raise of his opening major the limit raise's, opener's raise of
+  // his one-level answer the opener's raise's.
+  int partnerTrumps = 0;
+  bool askerBid = false;
+  for (int j = 0; j < ask && partnerTrumps == 0; ++j) {
+    const TBidCode c = a.Call(j);
+    if (a.SeatOf(j) == t.Seat && IsSuitBid(c) && BidStrain(c) == trump) askerBid = true;
+    if (a.SeatOf(j) != t.Partner()) continue;
+    if (a.Shown(j).Suit == trump) partnerTrumps = a.Shown(j).Cards;
+    if (!askerBid || !IsSuitBid(c) || BidStrain(c) != trump) continue;
+    const TBidCode open = a.Call(a.Opening());
+    if (a.SeatOf(a.Opening()) == t.Seat && IsMajor(trump) && open == MakeBid(1, trump) &&
+        j == a.Opening() + 2 && c == MakeBid(3, trump)) {
+      partnerTrumps = std::max(partnerTrumps, t.Sys.LimitRaiseTrumps);
+    } else if (a.SeatOf(a.Opening()) == t.Partner() && a.Shown(a.Opening()).Suit >= 0 &&
+               BidLevel(open) == 1 && a.Call(a.Opening() + 2) == MakeBid(1, trump)) {
+      partnerTrumps = std::max(partnerTrumps, t.Sys.OpenerRaiseTrumps);
+    } else {
+      partnerTrumps = std::max(partnerTrumps, t.Sys.RaiseTrumps);
+    }
+  }
+  const bool queen = h.Holds(trump, 12) || queenShown || h.Length(trump) + partnerTrumps >= 10;
+  if (missing >= 2 || (missing == 1 && !queen)) {
+    t.Flag("slam after the ask",
+           "bids " + CallName(t.C) + " with " + std::to_string(missing) +
+               (missing == 1 ? " key card" : " key cards") + " missing" +
+               (missing == 1 ? " and the trump queen not known" : ""));
   }
 }
 
@@ -1244,6 +1372,11 @@ std::string ActionOverRaise(const THand& h, const TSystemValues& sys, int theirs
   if (TakeoutShape(h, theirs) && s <= 1 && points >= 12) {
     return "a takeout double on " + Pts(points);
   }
+  // Their minor raised: both majors, two of theirs and the double's points.
+  if (!IsMajor(theirs) && s <= 2 && h.Length(Hearts) >= 4 && h.Length(Spades) >= 4 &&
+      points >= sys.TakeoutDouble) {
+    return "a takeout double on " + Pts(points) + " with both majors";
+  }
   if (FiveCardSuits(h, theirs) >= 2 && points >= 11) return "a two-suited bid on " + Pts(points);
   for (int suit = 0; suit < 4; ++suit) {
     const int n = h.Length(suit);
@@ -1267,23 +1400,30 @@ std::string BalancingOverWeakTwo(const THand& h, int theirs) {
   if (TakeoutShape(h, theirs) && s <= 2 && points >= 11) {
     return "a balancing double on " + Pts(points);
   }
+  // Two five-card suits, one of them headed by the A, the K or the Q J.
+  bool headed = false;
+  for (int suit = 0; suit < 4; ++suit) headed |= suit != theirs && HeadedSuit(h, suit);
+  if (FiveCardSuits(h, theirs) >= 2 && headed && points >= 9) {
+    return "two five-card suits and " + Pts(points);
+  }
   if (points >= 14 && s <= 3) return "a balancing action on " + Pts(points);
   return {};
 }
 
-// A clubs holding that doubles their Stayman for the lead: three of the
-// four top honours at its head, or five cards with two of the A, K and Q.
-bool LeadDirectingClubs(const THand& h) {
-  const int n = h.Length(Clubs);
-  if (n >= 5 && h.TopHonours(Clubs) >= 2) return true;
+// A holding that doubles their artificial bid of the suit (Stayman's
+// clubs, a transfer's diamonds or hearts) for the lead: three of the four
+// top honours at its head, or five cards with two of the A, K and Q.
+bool LeadDirectingSuit(const THand& h, int suit) {
+  const int n = h.Length(suit);
+  if (n >= 5 && h.TopHonours(suit) >= 2) return true;
   if (n < 3) return false;
   int top = 0, seen = 0;
   for (int rank = 14; rank >= 2 && seen < 3; --rank) {
-    if (!h.Holds(Clubs, rank)) continue;
+    if (!h.Holds(suit, rank)) continue;
     ++seen;
     top += rank >= 11;
   }
-  return top == 3 && h.TopHonours(Clubs) >= 2;
+  return top == 3 && h.TopHonours(suit) >= 2;
 }
 
 // The seat after the opening, its partner and the opener's partner: over
@@ -1299,14 +1439,34 @@ void JudgeFourthSeat(const TTurn& t, int opening) {
   if (!t.Passes()) return;
   if ((open == MakeBid(1, NoTrump) && answer == MakeBid(2, Clubs)) ||
       (open == MakeBid(2, NoTrump) && answer == MakeBid(3, Clubs))) {
-    if (LeadDirectingClubs(h)) {
+    if (LeadDirectingSuit(h, Clubs)) {
       t.Flag("lead-directing double missed", "passes their Stayman with " +
                                                  std::to_string(h.Length(Clubs)) +
                                                  " clubs headed by honours");
     }
     return;
   }
+  // Their transfer over 1NT: a double of it shows the suit bid.
+  if (open == MakeBid(1, NoTrump) &&
+      (answer == MakeBid(2, Diamonds) || answer == MakeBid(2, Hearts))) {
+    const int suit = BidStrain(answer);
+    if (LeadDirectingSuit(h, suit)) {
+      t.Flag("lead-directing double missed", "passes their transfer with " +
+                                                 std::to_string(h.Length(suit)) + " " +
+                                                 SuitName(suit) + " headed by honours");
+    }
+    return;
+  }
   const int strain = BidStrain(open);
+  // Their weak two raised to three: the seat behind it judged as over a
+  // preempt at the three level.
+  if (BidLevel(open) == 2 && strain != NoTrump && sys.WeakTwoSuits[strain] &&
+      a.Shown(opening).Suit >= 0 && answer == MakeBid(3, strain)) {
+    if (const std::string action = ActionOverPreempt(h, sys, answer); !action.empty()) {
+      t.Flag("action missed", "passes their raised weak two with " + action);
+    }
+    return;
+  }
   if (BidLevel(open) != 1 || strain == NoTrump || a.Shown(opening).Suit < 0) return;
   if (answer == MakeBid(4, strain) && IsMajor(strain)) {
     if (const TStated stated = StatedTakeoutDouble(h, sys, strain); !stated.Empty()) {
@@ -1318,10 +1478,12 @@ void JudgeFourthSeat(const TTurn& t, int opening) {
   const int theirs = BidStrain(answer);
   if (theirs != NoTrump) {
     for (int suit = 3; suit > theirs; --suit) {
-      if (suit == strain || h.Length(suit) < 5 || !(GoodSuit(h, suit) || FairSuit(h, suit)) ||
-          !sys.Overcall.Holds(points)) {
-        continue;
-      }
+      if (suit == strain || h.Length(suit) < 5 || !sys.Overcall.Holds(points)) continue;
+      // A good or honour-sequence suit, or six cards headed by the A, the K
+      // or the Q J with two points over the overcall's least.
+      const bool sixHeaded = h.Length(suit) >= 6 && HeadedSuit(h, suit) &&
+                             points >= sys.Overcall.Min + 2;
+      if (!(GoodSuit(h, suit) || FairSuit(h, suit) || sixHeaded)) continue;
       t.Flag("overcall missed", "passes " + Pts(points) + " with " +
                                     std::to_string(h.Length(suit)) + " " + SuitName(suit) +
                                     " headed by honours over their " + CallName(answer));
@@ -1429,7 +1591,8 @@ void JudgeDefenderFirstAction(const TTurn& t) {
         }
         return false;
       }();
-      if (n < 5 || (n == 5 && !(GoodSuit(h, suit) && points >= 10) && !(second && points >= 9)) ||
+      if (n < 5 ||
+          (n == 5 && (!(GoodSuit(h, suit) || second) || points < sys.TwoLevelOvercall)) ||
           (n >= 6 && (h.TopHonours(suit) == 0 || points < 7))) {
         t.Flag("overcall", "overcalls 1NT with " + std::to_string(n) + " " + SuitName(suit) +
                                " and " + Pts(points));
@@ -1485,13 +1648,50 @@ void JudgeDefenderFirstAction(const TTurn& t) {
   }
 }
 
+// Partner's overcall or takeout double answered with a bid. The cue bid
+// of their minor over the double is for a hand with no clear choice, both
+// majors say: with one major and under game values the hand jumps in it.
+// The raise of the overcall to three over their bid holds more than eight
+// trumps' worth: a fourth trump or some shape, not a flat three.
+void JudgeAdvancersBid(const TTurn& t, int action) {
+  const TAuction& a = t.A;
+  const THand& h = t.H;
+  const int points = h.Points();
+  const TBidCode theirs = a.Call(t.I - 1);
+  if (a.Role(action) == TRole::TakeoutDouble) {
+    const TBidCode doubled = a.LastBidCode(action);
+    if (!IsSuitBid(doubled) || IsMajor(BidStrain(doubled)) || theirs != CallPass ||
+        t.C != MakeBid(BidLevel(doubled) + 1, BidStrain(doubled))) {
+      return;
+    }
+    const int majors = (h.Length(Hearts) >= 4) + (h.Length(Spades) >= 4);
+    if (majors == 1 && points < 12) {
+      t.Flag("cue bid", "cue-bids their " + std::string(SuitName(BidStrain(doubled))) +
+                            " with one major and " + Pts(points) + ", the jump answer's values");
+    }
+    return;
+  }
+  const TShown shown = a.Shown(action);
+  if (shown.Suit < 0 || shown.Cards != 5 || !IsBid(theirs) ||
+      t.C != MakeBid(3, shown.Suit) || CheapestLevel(theirs, shown.Suit) != 3) {
+    return;
+  }
+  if (h.Length(shown.Suit) == 3 && Shortest(h) >= 3 && points < 10) {
+    t.Flag("competitive raise", "raises to three with three trumps and a flat " + Pts(points) +
+                                    ": eight trumps, the two level");
+  }
+}
+
 // Partner's overcall or takeout double, and the next opponent's call.
 void JudgeAdvance(const TTurn& t, int action) {
   const TAuction& a = t.A;
   const THand& h = t.H;
   const int points = h.Points();
   const TBidCode theirs = a.Call(t.I - 1);
-  if (!t.Passes()) return;
+  if (!t.Passes()) {
+    JudgeAdvancersBid(t, action);
+    return;
+  }
   if (a.Role(action) == TRole::TakeoutDouble) {
     const TBidCode doubled = a.LastBidCode(action);
     if (!IsSuitBid(doubled)) return;
@@ -1682,6 +1882,27 @@ void JudgeSecondTurn(const TTurn& t, int action) {
                                      (points >= 13 && (h.TopHonours(suit) == 3 || theirs <= 1))))) {
     t.Flag("long suit sold out", "lets them play " + CallName(last) + " with " +
                                      std::to_string(n) + " good " + SuitName(suit));
+  }
+}
+
+// An opener or overcaller whose partner raised his suit to two, the
+// opponents bidding three of a lower suit over it: with six cards of his
+// own the side holds nine trumps, and the law of total tricks takes it to
+// the three level.
+void JudgeCompetitiveRebid(const TTurn& t, int action, int raise) {
+  const TAuction& a = t.A;
+  const TShown shown = a.Shown(action);
+  if (!t.Passes() || shown.Suit < 0 || a.Doubled(t.I)) return;
+  const int suit = shown.Suit;
+  if (a.Call(raise) != MakeBid(2, suit)) return;
+  const int lastBid = a.LastBidBefore(t.I);
+  if (lastBid <= raise || a.SeatOf(lastBid) % 2 == t.Seat % 2) return;
+  const TBidCode theirs = a.Call(lastBid);
+  if (!IsSuitBid(theirs) || BidLevel(theirs) != 3 || BidStrain(theirs) >= suit) return;
+  if (const int n = t.H.Length(suit); n >= 6) {
+    t.Flag("competition missed", "lets them have " + CallName(theirs) + " with " +
+                                     std::to_string(n) + " " + SuitName(suit) +
+                                     " after partner's raise");
   }
 }
 
@@ -1885,6 +2106,14 @@ void JudgeCall(const TAuction& a, const TSystemValues& sys, int i, std::vector<T
   const std::vector<int> mine = a.ActionsOf(seat, i);
   const std::vector<int> partners = a.ActionsOf(partner, i);
   if (t.C == MakeBid(4, NoTrump)) JudgeAceAsk(t);
+  // The asker's own 4NT, partner's answer, the opponents passing.
+  if (i >= 4 && a.SeatOf(i - 4) == seat && a.Call(i - 4) == MakeBid(4, NoTrump) &&
+      a.Call(i - 3) == CallPass && a.Call(i - 1) == CallPass) {
+    const int before = a.LastBidBefore(i - 4);
+    if (before >= 0 && a.SeatOf(before) % 2 == seat % 2 && IsSuitBid(a.Call(before))) {
+      JudgeSlamAfterAsk(t, i - 4, i - 2);
+    }
+  }
 
   // Partner's ace or key-card ask, the opponent between passing.
   if (i >= 2 && a.SeatOf(i - 2) == partner && a.Call(i - 1) == CallPass) {
@@ -1927,6 +2156,9 @@ void JudgeCall(const TAuction& a, const TSystemValues& sys, int i, std::vector<T
                                 IsMajor(BidStrain(invite))))) {
           JudgeInvitationAnswer(t, sys.NoTrump, "notrump");
         }
+      }
+      if (mine.size() == 1 && partners.size() == 1 && BidLevel(open) == 1) {
+        JudgeCompetitiveRebid(t, opening, partners[0]);
       }
       // Opener's own suit, the opponents holding a low contract.
       if (mine.size() == 1 && partners.empty() && t.Passes()) {
@@ -1991,6 +2223,10 @@ void JudgeCall(const TAuction& a, const TSystemValues& sys, int i, std::vector<T
   if (mine.size() == 1 && partners.empty() && t.Passes() &&
       (a.Role(mine[0]) == TRole::Overcall || a.Role(mine[0]) == TRole::TakeoutDouble)) {
     JudgeSecondTurn(t, mine[0]);
+  }
+  if (mine.size() == 1 && partners.size() == 1 && a.Role(mine[0]) == TRole::Overcall &&
+      a.Shown(mine[0]).Cards == 5) {
+    JudgeCompetitiveRebid(t, mine[0], partners[0]);
   }
   // The penalty double of 1NT, their rescue: with values to spare the
   // doubler doubles again.
