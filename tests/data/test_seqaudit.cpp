@@ -396,6 +396,12 @@ TEST(SeqAudit, TheDefendersFirstAction) {
       {"1H X P 1S P P P", 2, "K852.7.AQ73.K962", false},
       {"1H X P 1S P P P", 2, "AK5.AK4.AQ73.962", false},  // 18: any shape
   });
+  ExpectRule("overcall", {
+      {"1H 2D P P P", 2, "A84.5.KQ9654.J62", true},     // six good, 10: 3D
+      {"1H 2D P P P", 2, "A84.5.KQ9654.Q62", false},    // 11: the two level's values
+      {"1H 2D P P P", 2, "A84.5.KQ965.J642", false},    // five cards
+      {"1H 2D P P P", 2, "A84.5.J98654.KQ2", false},    // a poor suit: no jump
+  }, WeakJumpSystem());
   ExpectRule("jump overcall", {
       {"1C 2S P P P", 2, "KQJ94.84.J73.962", true},     // five cards
       {"1C 2S P P P", 2, "KQJ942.A4.KJ7.62", true},     // 14

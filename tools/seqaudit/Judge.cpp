@@ -1606,6 +1606,12 @@ void JudgeDefenderFirstAction(const TTurn& t) {
     } else if (at == 1 && (points < least || (h.TopHonours(suit) == 0 && points < least + 3))) {
       t.Flag("overcall", "overcalls on " + Pts(points) + " and " +
                              (GoodSuit(h, suit) ? "a good suit" : "a poor suit"));
+    } else if (at == 2 && direct && n == 6 && GoodSuit(h, suit) && sys.WeakJumpOvercalls() &&
+               sys.WeakJumpOvercall.Holds(points) && points < sys.TwoLevelOvercall) {
+      // Six good cards and a weak jump overcall's points: the jump shows
+      // this hand, and the simple overcall promises the two level's values.
+      t.Flag("overcall", "overcalls at the two level on " + Pts(points) +
+                             " and six good cards, a weak jump overcall");
     } else if (at == 2 && (points < sys.TwoLevelOvercall - 1 - (balancing ? 2 : 0) ||
                            (n == 5 && (h.TopHonours(suit) == 0 ||
                                        (!GoodSuit(h, suit) && points < sys.TwoLevelOvercall))))) {
