@@ -417,6 +417,9 @@ TEST(SeqAudit, SupportAndValuesInCompetition) {
       {"1H 1S P P P", 3, "852.KJ8.Q73.K962", true},      // three hearts and 9
       {"1H 1S P P P", 4, "85.K432.Q73.KJ62", false},     // no fit, 9
       {"1H 1S P P P", 4, "Q852.K4.J73.K962", true},      // W: four spades for the overcall
+      {"1S 2S P P P", 3, "763.9763.5.AQJT2", true},      // three spades over their cue bid
+      {"1S 2S P P P", 3, "76.976.543.AQJT2", false},     // two spades
+      {"1S 3D P P P", 3, "763.9763.5.AQJT2", false},     // their jump to 3D
   });
   ExpectRule("values not shown", {
       {"1H 1S P P P", 3, "A52.K4.KJ73.Q962", true},

@@ -751,7 +751,9 @@ void JudgeContestedResponse(const TTurn& t, int opening) {
       return;
     }
     if (IsMajor(suit) && shown >= 5 && n >= 3 && n >= sys.RaiseTrumps &&
-        (dummy >= 8 || points >= sys.Raise.Min) && level <= 2) {
+        (dummy >= 8 || points >= sys.Raise.Min) &&
+        (level <= 2 || (level == 3 && theirSuit == suit))) {
+      // Over their cue bid of the suit the raise to three is the simple one.
       t.Flag("support not raised", "passes with three " + std::string(SuitName(suit)) +
                                        " and " + std::to_string(dummy) + " dummy points");
       return;
