@@ -503,7 +503,9 @@ TEST(SeqAudit, EachSystemsOwnRules) {
       {"1C P P P", 1, "K52.Q4.AQ73.J962", true},     // 6 in diamonds, 1 in clubs
       {"1D P P P", 1, "K52.Q4.AQ73.J962", false},
       {"1C P P P", 1, "K52.Q4.J973.AQ62", false},
-      {"1C P P P", 1, "K52.Q4.KJ73.AJ62", false},    // as strong: clubs
+      {"1C P P P", 1, "K52.Q4.KJ73.AJ62", false},    // stronger clubs
+      {"1C P P P", 1, "K52.Q4.KJ73.KJ62", false},    // as strong: clubs
+      {"1D P P P", 1, "K52.Q4.KJ73.KJ62", true},
   }, stronger);
   ExpectRule("opening suit", {{"1C P P P", 1, "K52.Q4.J973.AQ62", true},
                               {"1D P P P", 1, "K52.Q4.J973.AQ62", false}},

@@ -544,7 +544,7 @@ TEST_F(BoardAtTheTable, ACallMadeWhileTheComputerSeatsPauseWaitsForSouthsTurn) {
       EXPECT_DOUBLE_EQ(Pauses.Waits[0].Seconds, 1.5);
       Pauses.RunAll();
     }
-    EXPECT_EQ(Game.BidCount, south + 3 + c.CallsBySouth);
+    ASSERT_EQ(Game.BidCount, south + 3 + c.CallsBySouth);
     EXPECT_EQ(TableServices().BeepCount(), c.Beeps);
     if (c.CallsBySouth == 2) {
       EXPECT_EQ(BidTextToCode(Game.AuctionSoFar[south + 4]), next);
