@@ -441,6 +441,11 @@ TEST(SeqAudit, SupportAndValuesInCompetition) {
   ExpectRule("free answer missed", {
       {"1H X 2H P P P", 4, "K8652.84.QJ3.962", true},
       {"1H X 2H P P P", 4, "86532.84.973.962", false},
+      {"1H X 2H P P P", 4, "KT97.K984.854.T6", true},    // four spades and 6 over the raise
+      {"1H X 2H P P P", 4, "T973.K984.854.Q6", false},   // 5
+      {"1H X 2H P P P", 4, "KT9.K984.8543.T6", false},   // three spades
+      {"1S X 2S P P P", 4, "84.KT97.K985.T62", false},   // hearts only at the three level
+      {"1H X 1NT P P P", 4, "KT97.K984.854.T6", false},  // not their raise
   });
 }
 
@@ -788,6 +793,21 @@ TEST(SeqAudit, TheDefendersStatedActions) {
       {"1C P 1D P P P", 4, "K98643.K3.K94.Q5", true},    // six, king high, 11
       {"1C P 1D P P P", 4, "K98643.K3.J94.Q5", false},   // 9
   });
+  // Their strong 2C or game-forcing 2D: six good cards and the two-level
+  // overcall's points, over the opening or over its answer.
+  TSystemValues forcingTwo;
+  forcingTwo.WeakTwoSuits[Diamonds] = false;
+  ExpectRule("overcall missed", {
+      {"2D P 2H P 3H P 4H P P P", 2, "AKT754.J.QJ8.943", true},
+      {"2D P 2H P 3H P 4H P P P", 2, "AKT754.J.Q98.943", false},   // 9
+      {"2D P 2H P 3H P 4H P P P", 2, "AKT75.J4.QJ8.943", false},   // five cards
+      {"2D P 2H P 3H P 4H P P P", 2, "A98754.J.KJ8.K43", false},   // a poor suit
+      {"2D P 2H P 3H P 4H P P P", 2, "J.QJ8.943.AKT754", false},   // clubs: the three level
+      {"2C P 2D P 2NT P 3NT P P P", 4, "AKT754.J.QJ8.943", true},  // over the waiting 2D
+      {"2C P 2D P 2NT P 3NT P P P", 4, "J.QJ8.AKT754.943", false}, // diamonds: the three level
+  }, forcingTwo);
+  // A weak 2D is met by the rules of preempts.
+  ExpectRule("overcall missed", {{"2D P P P", 2, "AKT754.J.QJ8.943", false}});
   ExpectRule("lead-directing double missed", {
       {"1NT P 2D P 2H P P P", 4, "982.9764.KQJ3.AJ", true},
       {"1NT P 2H P 2S P P P", 4, "982.AKJ4.9764.QJ", true},

@@ -1498,6 +1498,38 @@ void JudgeFourthSeat(const TTurn& t, int opening) {
   }
 }
 
+// Their strong artificial opening of two (2C, or a 2D that is neither a
+// weak nor a strong two): the seat after it, and the seat after its answer
+// when partner passed, overcall at the two level with six good cards and
+// the two-level overcall's points, to direct the lead and take room.
+// True when the call was judged so.
+bool JudgeOverStrongOpening(const TTurn& t, int opening) {
+  const TAuction& a = t.A;
+  const TBidCode open = a.Call(opening);
+  if (BidLevel(open) != 2 || (BidStrain(open) != Clubs && BidStrain(open) != Diamonds) ||
+      a.Shown(opening).Suit >= 0) {
+    return false;
+  }
+  const bool direct = t.I == opening + 1;
+  const bool overAnswer = t.I == opening + 3 && a.Call(opening + 1) == CallPass &&
+                          IsBid(a.Call(opening + 2));
+  if (!direct && !overAnswer) return false;
+  if (!t.Passes()) return true;
+  const TBidCode last = a.LastBidCode(t.I);
+  const int points = t.H.Points();
+  for (int suit = 3; suit >= 0; --suit) {
+    if (t.H.Length(suit) < 6 || !GoodSuit(t.H, suit) || CheapestLevel(last, suit) != 2 ||
+        points < t.Sys.TwoLevelOvercall) {
+      continue;
+    }
+    t.Flag("overcall missed", "passes " + Pts(points) + " with six good " +
+                                  std::string(SuitName(suit)) + " over their strong " +
+                                  CallName(open) + (direct ? "" : " and its answer"));
+    return true;
+  }
+  return true;
+}
+
 void JudgeDefenderFirstAction(const TTurn& t) {
   const TAuction& a = t.A;
   const int opening = a.Opening();
@@ -1509,6 +1541,7 @@ void JudgeDefenderFirstAction(const TTurn& t) {
   const bool direct = t.I == opening + 1;
   const bool balancing = t.I == opening + 3 && a.Call(opening + 1) == CallPass &&
                          a.Call(opening + 2) == CallPass;
+  if (JudgeOverStrongOpening(t, opening)) return;
   if (t.Passes()) {
     if (t.I == opening + 3 && level == 1 && strain != NoTrump && a.Shown(opening).Suit >= 0 &&
         a.Call(opening + 1) == CallPass && a.Call(opening + 2) == MakeBid(2, strain)) {
@@ -1719,6 +1752,17 @@ void JudgeAdvance(const TTurn& t, int action) {
                                          Pts(points));
         return;
       }
+    }
+    // Over their raise to two the double asked for the unbid major: four
+    // cards of it and 6 points compete at the two level.
+    for (int major = Hearts; major <= Spades; ++major) {
+      if (theirs != MakeBid(2, suit) || major == suit || h.Length(major) < 4 ||
+          CheapestLevel(theirs, major) != 2 || points < 6) {
+        continue;
+      }
+      t.Flag("free answer missed", "passes four " + std::string(SuitName(major)) + " and " +
+                                       Pts(points) + " over their raise");
+      return;
     }
     if (points >= 9) t.Flag("free answer missed", "passes " + Pts(points));
     return;
