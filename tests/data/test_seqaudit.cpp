@@ -218,6 +218,10 @@ TEST(SeqAudit, ResponsesAndRebids) {
   ExpectRule("invitation missed", {
       {"1H P 2H P P P", 5, "A5.AKJ84.KJ73.62", true},    // 16 and five hearts
       {"1H P 2H P P P", 5, "A52.AK843.J73.62", false},
+      // Opener's one-level major rebid raised: the same pass limit.
+      {"1C P 1H P 1S P 2S P P P", 9, "KJT5.-.K64.AKJ986", true},  // 15 and six clubs: 17
+      {"1C P 1H P 1S P 2S P P P", 9, "KJ75.8.K64.AJ986", false},  // 13 and five: 14
+      {"1C P 1H P 1S P 2S P P P", 9, "KJT5.8.K64.AKJ98", false},  // 15 and five: 16
   });
   ExpectRule("game try", {
       {"1H P 2H P 3H P P P", 5, "A52.KQ843.K73.62", true},  // 12 and five hearts

@@ -897,6 +897,24 @@ void JudgeOpenerRebid(const TTurn& t, int opening, int response) {
   }
 }
 
+// Opener's third call after his one-level rebid in a major raised once
+// (1C-1H-1S-2S), the opponents silent: the raise is a single raise of the
+// major, and a pass holds no more than a pass of a raised opening.
+void JudgeRebidRaised(const TTurn& t, int opening, int rebid, int raise) {
+  const TAuction& a = t.A;
+  const TBidCode own = a.Call(rebid);
+  const int suit = BidStrain(own);
+  if (BidLevel(own) != 1 || !IsMajor(suit) || a.Call(raise) != MakeBid(2, suit)) return;
+  for (int j = opening + 1; j < t.I; j += 2) {
+    if (a.Call(j) != CallPass) return;
+  }
+  const int low = TotalLow(t.H);
+  if (t.Passes() && low >= 25 - t.Sys.Raise.Max - 1 + 2) {
+    t.Flag("invitation missed", "passes the raise of " + CallName(own) + " with " +
+                                    std::to_string(low) + " total points");
+  }
+}
+
 // Responder's second call: the answer to opener's game try, his choice
 // between opener's two suits, and the invitation over opener's 1NT rebid.
 void JudgeResponderRebid(const TTurn& t, int opening, int response, int rebid) {
@@ -2208,6 +2226,11 @@ void JudgeCall(const TAuction& a, const TSystemValues& sys, int i, std::vector<T
                                 IsMajor(BidStrain(invite))))) {
           JudgeInvitationAnswer(t, sys.NoTrump, "notrump");
         }
+      }
+      if (mine.size() == 2 && partners.size() == 2 && a.Shown(opening).Suit >= 0 &&
+          BidLevel(open) == 1 && partners[0] == opening + 2 && mine[1] == opening + 4 &&
+          partners[1] == opening + 6 && i == opening + 8) {
+        JudgeRebidRaised(t, opening, mine[1], partners[1]);
       }
       if (mine.size() == 1 && partners.size() == 1 && BidLevel(open) == 1) {
         JudgeCompetitiveRebid(t, opening, partners[0]);
