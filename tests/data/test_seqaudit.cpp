@@ -792,6 +792,13 @@ TEST(SeqAudit, TheDefendersStatedActions) {
       {"2D P P P", 4, "Q6532.2.97.AKT96", true},         // five-five, the clubs headed, 9
       {"2D P P P", 4, "J6532.2.97.AKT96", false},        // 8
       {"2D P P P", 4, "QT532.A.J7.QT963", false},        // neither suit headed
+      // Their two of a suit not agreed, after a one-level answer.
+      {"1S P 1NT P 2S P P P", 8, "5.KQT2.A843.QT74", true},   // a singleton of theirs, 11
+      {"1S P 1NT P 2S P P P", 8, "5.KQT2.A843.T974", false},  // 9
+      {"1S P 1NT P 2S P P P", 8, "53.KQT2.A84.QT74", false},  // a doubleton
+      {"1S P 1NT P 2C P P P", 8, "AQT.T98732.4.KQ5", true},   // six poor hearts, 11
+      {"1S P 1NT P 2C P P P", 8, "AQT.T98732.4.K95", false},  // 9
+      {"1S P 1NT P 2C P P P", 8, "AQT.T9873.42.KQ5", false},  // five
   });
   ExpectRule("overcall missed", {
       {"1C P 1D P P P", 4, "K98643.K3.K94.Q5", true},    // six, king high, 11

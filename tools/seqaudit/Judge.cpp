@@ -1877,6 +1877,55 @@ void JudgeSixCardBalance(const TTurn& t) {
   }
 }
 
+// The passing-out seat of a side that has only passed, the opponents
+// stopped in two of a suit they have not agreed, responder having answered
+// at the one level: a six-card suit that can be bid at the two level comes
+// in with 11 points whatever its quality (with an honour at its head from
+// 9, as in every passing-out seat); and where their only suit is the one
+// they stopped in, a singleton of it or a void with three cards or more of
+// every other suit doubles with 10.
+void JudgeLimitedBalance(const TTurn& t) {
+  const TAuction& a = t.A;
+  const int opening = a.Opening();
+  const TBidCode open = a.Call(opening);
+  const TBidCode last = a.LastBidCode(t.I);
+  if (!IsSuitBid(open) || BidLevel(open) != 1 || !IsSuitBid(last) || BidLevel(last) != 2 ||
+      a.Doubled(t.I)) {
+    return;
+  }
+  const int opener = a.SeatOf(opening);
+  if (opener % 2 == t.Seat % 2) return;
+  const std::vector<int> answers = a.ActionsOf((opener + 2) % 4, t.I);
+  if (answers.empty() || BidLevel(a.Call(answers[0])) != 1 || answers.size() > 2) return;
+  const int suit = BidStrain(last);
+  const int lastBid = a.LastBidBefore(t.I);
+  const int other = (a.SeatOf(lastBid) + 2) % 4;
+  for (int j = 0; j < lastBid; ++j) {
+    if (a.SeatOf(j) == other && IsSuitBid(a.Call(j)) && BidStrain(a.Call(j)) == suit) return;
+    if (a.SeatOf(j) % 2 == opener % 2 && !IsBid(a.Call(j)) && a.Call(j) != CallPass) return;
+  }
+  const THand& h = t.H;
+  const int points = h.Points();
+  if (points < 10) return;
+  bool onlySuit = true;
+  for (int s = 0; s < 4; ++s) {
+    if (s == suit) continue;
+    const bool theirs = a.SideBid(opener, s, t.I);
+    onlySuit &= !theirs;
+    if (!theirs && h.Length(s) >= 6 && CheapestLevel(last, s) <= 2 && points >= 11) {
+      t.Flag("balance missed", "lets them play " + CallName(last) + " with " +
+                                   std::to_string(h.Length(s)) + " " + SuitName(s) + " and " +
+                                   Pts(points));
+      return;
+    }
+  }
+  if (onlySuit && h.Length(suit) <= 1 && TakeoutShape(h, suit)) {
+    t.Flag("balance missed", "lets them play " + CallName(last) + " with " +
+                                 std::to_string(h.Length(suit)) + " " + SuitName(suit) + " and " +
+                                 Pts(points));
+  }
+}
+
 // Opener in the passing-out seat after their simple overcall of his one
 // of a suit and partner's pass. Where partner's double of the overcall
 // would have been negative, his pass may hide the penalty double he could
@@ -2285,6 +2334,7 @@ void JudgeCall(const TAuction& a, const TSystemValues& sys, int i, std::vector<T
       const std::size_t before = out.size();
       JudgeProtection(t);
       if (out.size() == before) JudgeSixCardBalance(t);
+      if (out.size() == before) JudgeLimitedBalance(t);
     } else {
       JudgeDefenderFirstAction(t);
     }
