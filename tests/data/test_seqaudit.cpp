@@ -462,6 +462,17 @@ TEST(SeqAudit, LaterTurnsAndSellingOut) {
       {"1D 1S P 2S P P P", 5, "92.A73.AKQJ42.75", true},  // three top honours at the three level
       {"1D 1S P 2S P P P", 5, "92.A73.KQJ942.75", false},
   });
+  // The doubler who passes partner's simple answer is a minimum.
+  ExpectRule("raise missed", {
+      {"1H X P 1S P P P", 6, "KQJ2.9.K975.AQT6", true},    // 15 and a singleton: 18
+      {"1H X P 1S P P P", 6, "KQJ2.9.K975.QJT6", false},   // 14 and a singleton
+      {"1H X P 1S P P P", 6, "KQJ2.92.K975.AQ6", false},   // 15, two hearts
+      {"1H X P 1S P P P", 6, "KQJ.92.AK975.AQ6", false},   // three spades
+      {"1H X P 2C P P P", 6, "AQ2.9.K9753.AQT6", true},    // four clubs at the two level
+      {"1H X P 2S P P P", 6, "KQJ2.9.K975.AQT6", false},   // the jump
+      {"1H X 2H 2S P P P", 6, "KQJ2.9.K975.AQT6", false},  // a free answer
+      {"3H X P 3S P P P", 6, "KQJ2.9.K975.AQT6", false},   // over their preempt
+  });
   // Partner's raise showed three: six hearts make nine, two spades is not
   // to be passed out.
   ExpectRule("sold out", {

@@ -1951,6 +1951,30 @@ void JudgeReopening(const TTurn& t, int opening) {
   }
 }
 
+// The takeout double of their one of a suit, partner's simple answer in a
+// suit, the opponents silent: a doubler who passes it is a minimum. With
+// four cards of the answer and 18 dummy points (15 and a singleton) he
+// raises.
+void JudgeDoublerAfterAnswer(const TTurn& t, int dbl, int answer) {
+  const TAuction& a = t.A;
+  const TBidCode doubled = a.LastBidCode(dbl);
+  const TBidCode bid = a.Call(answer);
+  if (!t.Passes() || answer != dbl + 2 || t.I != answer + 2 || a.Call(dbl + 1) != CallPass ||
+      a.Call(t.I - 1) != CallPass || !IsSuitBid(doubled) || !IsSuitBid(bid)) {
+    return;
+  }
+  const int suit = BidStrain(bid);
+  if (BidLevel(doubled) != 1 || suit == BidStrain(doubled) ||
+      BidLevel(bid) != CheapestLevel(doubled, suit)) {
+    return;
+  }
+  if (t.H.Length(suit) >= 4 && DummyPoints(t.H, suit) >= 18) {
+    t.Flag("raise missed", "doubled, then passes partner's " + CallName(bid) +
+                               " with four of it and " + std::to_string(DummyPoints(t.H, suit)) +
+                               " dummy points");
+  }
+}
+
 // A seat that opened or overcalled in a suit, or doubled, passing out the
 // opponents' low contract: his long suit or his extra values.
 void JudgeSecondTurn(const TTurn& t, int action) {
@@ -2348,6 +2372,9 @@ void JudgeCall(const TAuction& a, const TSystemValues& sys, int i, std::vector<T
   if (mine.size() == 1 && partners.empty() && t.Passes() &&
       (a.Role(mine[0]) == TRole::Overcall || a.Role(mine[0]) == TRole::TakeoutDouble)) {
     JudgeSecondTurn(t, mine[0]);
+  }
+  if (mine.size() == 1 && partners.size() == 1 && a.Role(mine[0]) == TRole::TakeoutDouble) {
+    JudgeDoublerAfterAnswer(t, mine[0], partners[0]);
   }
   if (mine.size() == 1 && partners.size() == 1 && a.Role(mine[0]) == TRole::Overcall &&
       a.Shown(mine[0]).Cards == 5) {
