@@ -362,6 +362,17 @@ class TAuction {
     }
     return false;
   }
+  // Did the partner of the last bidder before call i bid that bid's suit
+  // before it (a fit found)?
+  bool FitFound(int i) const {
+    const int last = LastBidBefore(i);
+    if (last < 0 || !IsSuitBid(Call(last))) return false;
+    const int suit = BidStrain(Call(last)), partner = (SeatOf(last) + 2) % 4;
+    for (int j = 0; j < last; ++j) {
+      if (SeatOf(j) == partner && IsSuitBid(Call(j)) && BidStrain(Call(j)) == suit) return true;
+    }
+    return false;
+  }
   // Has a seat of the side of 'seat' bid this suit before call i?
   bool SideBid(int seat, int suit, int before) const {
     for (int j = 0; j < before; ++j) {
@@ -1108,8 +1119,7 @@ int TrumpOfAsk(const TAuction& a, int seat, int ask) {
 void JudgeAceReply(const TTurn& t, int ask) {
   const THand& h = t.H;
   const TBidCode askCode = t.A.Call(ask);
-  int aces = 0;
-  for (int suit = 0; suit < 4; ++suit) aces += h.Holds(suit, 14);
+  const int aces = Aces(h);
   if (askCode == MakeBid(4, Clubs)) {
     // Gerber: 4D 0 or 4 aces, 4H 1, 4S 2, 4NT 3.
     static constexpr TBidCode replies[5] = {MakeBid(4, Diamonds), MakeBid(4, Hearts),
@@ -1812,11 +1822,7 @@ void JudgeProtection(const TTurn& t) {
   if (opener % 2 == t.Seat % 2) return;
   // Both opponents bid the suit: a fit found.
   const int lastBid = a.LastBidBefore(t.I);
-  const int other = (a.SeatOf(lastBid) + 2) % 4;
-  bool agreed = false;
-  for (int j = 0; j < lastBid; ++j) {
-    if (a.SeatOf(j) == other && IsSuitBid(a.Call(j)) && BidStrain(a.Call(j)) == suit) agreed = true;
-  }
+  bool agreed = a.FitFound(t.I);
   // A transfer over a notrump opening, completed: the transfer showed five
   // cards.
   const TBidCode open = a.Call(a.Opening());
@@ -1866,9 +1872,7 @@ void JudgeSixCardBalance(const TTurn& t) {
   const THand& h = t.H;
   for (int suit = 0; suit < 4; ++suit) {
     const int n = h.Length(suit);
-    const bool headed = h.Holds(suit, 14) || h.Holds(suit, 13) ||
-                        (h.Holds(suit, 12) && h.Holds(suit, 11));
-    if (n < 6 || !headed || t.A.SideBid((t.Seat + 1) % 4, suit, t.I)) continue;
+    if (n < 6 || !HeadedSuit(h, suit) || t.A.SideBid((t.Seat + 1) % 4, suit, t.I)) continue;
     if (CheapestLevel(last, suit) <= 2 && h.Points() >= 9) {
       t.Flag("balance missed", "lets them play " + CallName(last) + " with " + std::to_string(n) +
                                    " " + SuitName(suit) + " and " + Pts(h.Points()));
@@ -1897,11 +1901,9 @@ void JudgeLimitedBalance(const TTurn& t) {
   if (opener % 2 == t.Seat % 2) return;
   const std::vector<int> answers = a.ActionsOf((opener + 2) % 4, t.I);
   if (answers.empty() || BidLevel(a.Call(answers[0])) != 1 || answers.size() > 2) return;
+  if (a.FitFound(t.I)) return;
   const int suit = BidStrain(last);
-  const int lastBid = a.LastBidBefore(t.I);
-  const int other = (a.SeatOf(lastBid) + 2) % 4;
-  for (int j = 0; j < lastBid; ++j) {
-    if (a.SeatOf(j) == other && IsSuitBid(a.Call(j)) && BidStrain(a.Call(j)) == suit) return;
+  for (int j = 0; j < a.LastBidBefore(t.I); ++j) {
     if (a.SeatOf(j) % 2 == opener % 2 && !IsBid(a.Call(j)) && a.Call(j) != CallPass) return;
   }
   const THand& h = t.H;
@@ -1999,13 +2001,7 @@ void JudgeSecondTurn(const TTurn& t, int action) {
   if (a.Role(action) == TRole::Overcall && IsSuitBid(last) && BidLevel(last) == 2 &&
       shown.Cards == 5 && BidStrain(last) != shown.Suit) {
     const int theirs = BidStrain(last);
-    const int lastBid = a.LastBidBefore(t.I);
-    const int other = (a.SeatOf(lastBid) + 2) % 4;
-    bool agreed = false;
-    for (int j = 0; j < lastBid; ++j) {
-      agreed |= a.SeatOf(j) == other && IsSuitBid(a.Call(j)) && BidStrain(a.Call(j)) == theirs;
-    }
-    if (agreed && h.Length(theirs) <= 1 && points >= t.Sys.Overcall.Max - 2) {
+    if (a.FitFound(t.I) && h.Length(theirs) <= 1 && points >= t.Sys.Overcall.Max - 2) {
       t.Flag("competition missed", "overcalled, then lets them play " + CallName(last) +
                                        " with " + std::to_string(h.Length(theirs)) + " " +
                                        SuitName(theirs) + " and " + Pts(points));
@@ -2120,9 +2116,7 @@ void JudgeSoldOut(const TAuction& a, std::vector<TFlag>& out) {
     }
     for (const int seat : seats) {
       const THand& h = a.HandOfSeat(seat);
-      const bool headed = h.Holds(suit, 14) || h.Holds(suit, 13) ||
-                          (h.Holds(suit, 12) && h.Holds(suit, 11));
-      if (h.Length(suit) < 5 || !headed || h.Points() < 8) continue;
+      if (!HeadedSuit(h, suit) || h.Points() < 8) continue;
       bool flagged = false;
       for (const TFlag& f : out) flagged |= f.Seat == seat && f.Call > last;
       if (flagged) return;
